@@ -1,0 +1,109 @@
+#include "MainKopf.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QMenu>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "Splash.h"
+#include "plattform/Anwendung.h"
+#include "plattform/Ereignisse.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Meldung.h"
+#include "plattform/Ribbon.h"
+
+Tfrm_main* frm_main = nullptr;
+
+namespace {
+constexpr int SPLASH_NACHLAUF_MS = 2000;
+}
+
+Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frm_main"));
+  setWindowTitle(QStringLiteral("Zahlfuchs"));
+  QFont schrift(QStringLiteral("MS Sans Serif"));
+  schrift.setPixelSize(11);
+  setFont(schrift);
+  hilfe_setzen(this, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
+
+  auto* mitte = new QWidget(this);
+  auto* stapel = new QVBoxLayout(mitte);
+  stapel->setContentsMargins(0, 0, 0, 0);
+  stapel->setSpacing(0);
+  rib_zahlfuchs = new TRibbon(mitte);
+  rib_zahlfuchs->setObjectName(QStringLiteral("rib_zahlfuchs"));
+  rib_zahlfuchs->setFixedHeight(143);
+  hilfe_setzen(rib_zahlfuchs, HilfeArt::Kontext, 100);
+  stapel->addWidget(rib_zahlfuchs);
+  spielfeld_bauen();
+  stapel->addWidget(Panel, 1);
+  setCentralWidget(mitte);
+
+  Timer = new QTimer(this);
+  Timer->setObjectName(QStringLiteral("Timer"));
+  Timer->setInterval(1000);
+  connect(Timer, &QTimer::timeout, this, [this] { TimerTimer(Timer); });
+
+  befehle_erzeugen();
+
+  event = new ApplicationEvents(this);
+  event->setObjectName(QStringLiteral("event"));
+  event->OnHint = [this](QObject* s) { eventHint(s); };
+
+  resize(473, 648);
+  FormCreate(this);
+}
+
+Tfrm_main::~Tfrm_main() {
+  if (frm_main == this) frm_main = nullptr;
+}
+
+void Tfrm_main::FormCreate(QObject*) {
+  Anwendung* app = Anwendung::instanz();
+  if (app) app->OnException = [this](QObject* s, const Exception& e) { eventException(s, e); };
+
+  spiele = 15;
+  ziffern = 6;
+  zeit = false;
+  doppelt = true;
+
+  help_exec = SHELLEXECUTEINFOW{};
+  help_exec.cbSize = 60;
+}
+
+void Tfrm_main::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!erstmals_gezeigt && !e->spontaneous()) {
+    erstmals_gezeigt = true;
+    FormShow(this);
+  }
+}
+
+void Tfrm_main::FormShow(QObject*) {
+  code_erzeugen();
+  spiel_nr = 0;
+  sekunden = 0;
+  spielfeld_zeigen(spiele > 14, ziffern > 5);
+  if (frm_splash) {
+    // Not a blocking wait: the main window paints and answers while the splash is still shown.
+    QTimer::singleShot(SPLASH_NACHLAUF_MS, [] {
+      delete frm_splash;
+      frm_splash = nullptr;
+    });
+  }
+}
+
+void Tfrm_main::closeEvent(QCloseEvent* e) {
+  FormClose(this);
+  e->accept();
+}
+
+void Tfrm_main::FormClose(QObject*) {}
+
+void Tfrm_main::contextMenuEvent(QContextMenuEvent* e) { pop_menu->exec(e->globalPos()); }
+
+void Tfrm_main::eventException(QObject*, const Exception& E) {
+  meldung_fehler(E.Message + QStringLiteral(". Es ist ein Fehler in der Applikation aufgetreten."));
+}

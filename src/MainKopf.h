@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "plattform/Exception.h"
+#include "plattform/Shell.h"
+
+class ApplicationEvents;
+class QAction;
+class QFileDialog;
+class QFrame;
+class QIcon;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QStatusBar;
+class QTimer;
+class TRibbon;
+
+// The main window: the board, the game it shows, and every command of the program.
+class Tfrm_main : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int REIHEN = 15;
+  static constexpr int STELLEN = 6;
+
+  explicit Tfrm_main(QWidget* parent = nullptr);
+  ~Tfrm_main() override;
+
+  // --- the game ---------------------------------------------------------------------------
+  QByteArray datei_name;  // in the locale's 8-bit encoding
+  bool spiel_aktiv = true;
+  SHELLEXECUTEINFOW help_exec;
+  qint32 gesucht[STELLEN] = {};
+  quint32 spiel_nr = 0;
+  qint32 spiele = 0;
+  qint32 ziffern = 0;
+  bool zeit = false;
+  bool doppelt = false;
+  quint32 sekunden = 0;
+
+  // --- controls ---------------------------------------------------------------------------
+  TRibbon* rib_zahlfuchs = nullptr;
+  QFrame* Panel = nullptr;
+  QLabel* lbl_spiel[REIHEN] = {};  // row 7's object name is "lpl_spiel_7"
+  QLineEdit* edt_sp[REIHEN][STELLEN] = {};
+  QLabel* lbl_weiss[REIHEN] = {};  // "gut"; rows 0-11 are named "lbl_wiess_<r>"
+  QLineEdit* edt_w[REIHEN] = {};
+  QLabel* lbl_schwarz[REIHEN] = {};  // "richtig"
+  QLineEdit* edt_s[REIHEN] = {};
+  QStatusBar* StatusBar = nullptr;
+  QLabel* StatusPanel[3] = {};
+  QTimer* Timer = nullptr;
+  ApplicationEvents* event = nullptr;
+
+  // Created on first use: building a file dialog is costly and most games never need one.
+  QFileDialog* dlg_save = nullptr;
+  QFileDialog* dlg_open = nullptr;
+
+  // Commands of acm_zahlfuchs.
+  QAction* act_new = nullptr;
+  QAction* act_open = nullptr;
+  QAction* act_save = nullptr;
+  QAction* act_save_as = nullptr;
+  QAction* act_end = nullptr;
+  QAction* act_play = nullptr;
+  QAction* act_options = nullptr;
+  QAction* act_help = nullptr;
+  QAction* act_information = nullptr;
+  QAction* kurz_spiel = nullptr;
+  QAction* kurz_optionen = nullptr;
+  QList<QIcon> ImageList;
+
+  QMenu* pop_menu = nullptr;
+  QAction* Spiel2 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* Neu1 = nullptr;
+  QAction* ffnen1 = nullptr;
+  QAction* Speichern1 = nullptr;
+
+  QString panel_text(int panel) const;
+
+  // --- operations -------------------------------------------------------------------------
+  void code_erzeugen();
+  void spielfeld_leeren();
+  void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
+
+  // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
+  static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut,
+                       qint32& richtig);
+  static QString zeit_text(quint32 s);
+
+  void datei_schreiben(const QByteArray& datei);
+  // True when the file was read as a game file; every failure has been shown already.
+  bool datei_lesen(const QByteArray& datei);
+  static qint32 naechste_zahl(QByteArray& zeile, qint32 vorgabe);
+  // The save rule: to the current file, or through Save As when there is none.
+  void spiel_sichern();
+
+  // --- handlers ---------------------------------------------------------------------------
+  void FormCreate(QObject* Sender);
+  void FormShow(QObject* Sender);
+  void FormClose(QObject* Sender);
+
+  void act_neuExecute(QObject* Sender);
+  void act_oeffnenExecute(QObject* Sender);
+  void act_speichernExecute(QObject* Sender);
+  void act_sp_unterExecute(QObject* Sender);
+  void act_beendenExecute(QObject* Sender);
+  void act_spielExecute(QObject* Sender);
+  void act_optionenExecute(QObject* Sender);
+  void act_hilfeExecute(QObject* Sender);
+  void act_infoExecute(QObject* Sender);
+  void kurz_spielExecute(QObject* Sender);
+  void kurz_optionenExecute(QObject* Sender);
+  void rib_zahlfuchsHelpButtonClick(QObject* Sender);
+  void PanelDblClick(QObject* Sender);
+  void TimerTimer(QObject* Sender);
+  void eventHint(QObject* Sender);
+  void eventException(QObject* Sender, const Exception& E);
+  bool eventHelp(quint16 Command, qintptr Data, bool& CallHelp);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
+ private:
+  void spielfeld_bauen();
+  void zeilen_anwenden(const QList<QByteArray>& zeilen);
+  void befehle_erzeugen();
+  QFileDialog* datei_dialog(bool speichern);
+
+  bool erstmals_gezeigt = false;
+};
+
+extern Tfrm_main* frm_main;

@@ -1,0 +1,107 @@
+#include <QAction>
+#include <QMenu>
+
+#include "MainKopf.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Hinweis.h"
+#include "plattform/Shell.h"
+
+namespace {
+
+struct Befehl {
+  QAction* Tfrm_main::*mitglied;
+  const char* name;
+  const char* kategorie;
+  const char* beschriftung;
+  const char* hint;
+  int bild;
+  int kontext;
+  const char* stichwort;
+  void (Tfrm_main::*handler)(QObject*);
+};
+
+// The command table of acm_zahlfuchs. A handler of nullptr is wired by the part that owns it.
+const Befehl BEFEHLE[] = {
+    {&Tfrm_main::act_new, "act_new", "Datei", "&Neu", "Neus Spiel |Neues Spiel Beginnen", 0, 103, "",
+     &Tfrm_main::act_neuExecute},
+    {&Tfrm_main::act_open, "act_open", "Datei", "&Öffnen...", "Öffnen |Öffnet ein bestehendes Spiel", 8, 103, "",
+     &Tfrm_main::act_oeffnenExecute},
+    {&Tfrm_main::act_save, "act_save", "Datei", "&Speichern", "Speichern |Speichern des Spiels", 3, 103, "",
+     &Tfrm_main::act_speichernExecute},
+    {&Tfrm_main::act_save_as, "act_save_as", "Datei", "Speichern &unter...",
+     "Speichern unter |Speichert das Spiel unter einem neuen Namen", 4, 103, "", &Tfrm_main::act_sp_unterExecute},
+    {&Tfrm_main::act_end, "act_end", "Datei", "&Beenden", "Beenden |Beendet das Spiel", 1, 101, "",
+     &Tfrm_main::act_beendenExecute},
+    {&Tfrm_main::act_play, "act_play", "Extras", "&Spiel...",
+     "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 5, 102, "", &Tfrm_main::act_spielExecute},
+    {&Tfrm_main::act_options, "act_options", "Extras", "&Optionen...", "Optionen |Optionen bearbeiten", 9, 104, "104",
+     &Tfrm_main::act_optionenExecute},
+    {&Tfrm_main::act_help, "act_help", "Hilfe", "&Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, "", &Tfrm_main::act_hilfeExecute},
+    {&Tfrm_main::act_information, "act_information", "Hilfe", "&Info...", "Information |Information über das Programm",
+     6, 106, "", nullptr},
+    {&Tfrm_main::kurz_spiel, "kurz_spiel", "Extras", "Spiel...",
+     "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, 103, "", &Tfrm_main::kurz_spielExecute},
+    {&Tfrm_main::kurz_optionen, "kurz_optionen", "Extras", "Optionen...", "Optionen |Optionen bearbeiten", 11, 104, "",
+     &Tfrm_main::kurz_optionenExecute},
+};
+
+constexpr int BILDER = 12;
+
+}  // namespace
+
+void Tfrm_main::befehle_erzeugen() {
+  for (int i = 0; i < BILDER; ++i) ImageList << QIcon(QStringLiteral(":/bilder/befehl_%1.png").arg(i));
+
+  for (const Befehl& b : BEFEHLE) {
+    auto* a = new QAction(QString::fromUtf8(b.beschriftung), this);
+    a->setObjectName(QString::fromLatin1(b.name));
+    a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
+    a->setProperty("bild", b.bild);
+    a->setIcon(ImageList.value(b.bild));
+    hint_setzen(a, QString::fromUtf8(b.hint));
+    hilfe_setzen(a, HilfeArt::Kontext, b.kontext, QString::fromUtf8(b.stichwort));
+    if (b.handler) connect(a, &QAction::triggered, this, [this, h = b.handler, a] { (this->*h)(a); });
+    this->*b.mitglied = a;
+  }
+  // Ctrl+A (key code 16449) plays from anywhere in the main window.
+  act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  act_play->setShortcutContext(Qt::WindowShortcut);
+  addAction(act_play);
+
+  pop_menu = new QMenu(this);
+  pop_menu->setObjectName(QStringLiteral("pop_menu"));
+  auto eintrag = [this](QAction* quelle, const char* name) {
+    // A menu entry of its own name that shows and runs its command.
+    auto* e = new QAction(quelle->icon(), quelle->text(), pop_menu);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setStatusTip(quelle->statusTip());
+    e->setToolTip(quelle->toolTip());
+    e->setProperty("hint", quelle->property("hint"));
+    hilfe_setzen(e, hilfe_art(quelle), hilfe_kontext(quelle), hilfe_stichwort(quelle));
+    if (!quelle->shortcut().isEmpty()) {
+      e->setShortcut(quelle->shortcut());
+      e->setShortcutContext(Qt::WidgetShortcut);
+    }
+    connect(e, &QAction::triggered, quelle, &QAction::trigger);
+    pop_menu->addAction(e);
+    return e;
+  };
+  Spiel2 = eintrag(act_play, "Spiel2");
+  N4 = pop_menu->addSeparator();
+  N4->setObjectName(QStringLiteral("N4"));
+  N4->setText(QStringLiteral("-"));
+  Neu1 = eintrag(act_new, "Neu1");
+  ffnen1 = eintrag(act_open, "ffnen1");
+  Speichern1 = eintrag(act_save, "Speichern1");
+}
+
+void Tfrm_main::act_beendenExecute(QObject*) { close(); }
+
+void Tfrm_main::kurz_spielExecute(QObject*) { act_spielExecute(this); }
+
+void Tfrm_main::kurz_optionenExecute(QObject* Sender) { act_optionenExecute(Sender); }
+
+void Tfrm_main::PanelDblClick(QObject*) {
+  // The request goes to the program's own top-level window.
+  setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+}

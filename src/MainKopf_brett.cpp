@@ -1,0 +1,115 @@
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "MainKopf.h"
+#include "plattform/Ereignisse.h"
+#include "plattform/Hilfe.h"
+
+namespace {
+
+constexpr int REIHENABSTAND = 28;
+// The colour of inactive window borders, which read-only cells have always worn here.
+const QColor ZELLENFARBE(0xd4, 0xd0, 0xc8);
+
+QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben) {
+  auto* l = new QLabel(text, eltern);
+  l->setObjectName(name);
+  l->move(links, oben);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* zelle(QWidget* eltern, const QString& name, int links, int oben) {
+  auto* e = new QLineEdit(eltern);
+  e->setObjectName(name);
+  e->setGeometry(links, oben, 30, 21);
+  e->setReadOnly(true);
+  e->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, ZELLENFARBE);
+  e->setPalette(p);
+  // The cell carries no help of its own; F1 falls through to the board.
+  hilfe_setzen(e, HilfeArt::Stichwort, 0);
+  return e;
+}
+
+}  // namespace
+
+void Tfrm_main::spielfeld_bauen() {
+  Panel = new QFrame(this);
+  Panel->setObjectName(QStringLiteral("Panel"));
+  Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel->setMinimumSize(0, 0);
+  hilfe_setzen(Panel, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
+  Panel->installEventFilter(this);
+
+  for (int r = 0; r < REIHEN; ++r) {
+    const int d = REIHENABSTAND * (14 - r);
+    const QString nr = QString::number(r);
+    lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
+                                r < 10 ? QStringLiteral("Spiel  ") + nr : QStringLiteral("Spiel ") + nr, 16,
+                                16 + d);
+    for (int p = 0; p < STELLEN; ++p)
+      edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d);
+    lbl_weiss[r] = beschriftung(Panel, (r < 12 ? QStringLiteral("lbl_wiess_") : QStringLiteral("lbl_weiss_")) + nr,
+                                QStringLiteral("gut"), 291, 14 + d);
+    edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d);
+    lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, QStringLiteral("richtig"), 368, 14 + d);
+    edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d);
+  }
+
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  StatusBar->setFixedHeight(19);
+  const int breiten[3] = {300, 100, 50};
+  const QString texte[3] = {QStringLiteral("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
+  for (int i = 0; i < 3; ++i) {
+    StatusPanel[i] = new QLabel(texte[i], StatusBar);
+    StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    StatusPanel[i]->setFixedWidth(breiten[i]);
+    StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StatusBar->addWidget(StatusPanel[i]);
+  }
+  setStatusBar(StatusBar);
+}
+
+QString Tfrm_main::panel_text(int panel) const { return StatusPanel[panel]->text(); }
+
+void Tfrm_main::spielfeld_leeren() {
+  for (int r = 0; r < REIHEN; ++r) {
+    for (QLineEdit* e : edt_sp[r]) e->clear();
+    edt_w[r]->clear();
+    edt_s[r]->clear();
+  }
+  StatusPanel[1]->setText(QStringLiteral("00:00:00"));
+}
+
+void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
+  for (int r = 12; r < REIHEN; ++r) {
+    for (QWidget* w : {static_cast<QWidget*>(lbl_spiel[r]), static_cast<QWidget*>(lbl_weiss[r]),
+                       static_cast<QWidget*>(edt_w[r]), static_cast<QWidget*>(lbl_schwarz[r]),
+                       static_cast<QWidget*>(edt_s[r])})
+      w->setVisible(reihen_12_bis_14);
+    for (QLineEdit* e : edt_sp[r]) e->setVisible(reihen_12_bis_14);
+  }
+  const int letzte = reihen_12_bis_14 ? REIHEN : 12;
+  for (int r = 0; r < letzte; ++r) {
+    edt_sp[r][4]->setVisible(stellen_4_und_5);
+    edt_sp[r][5]->setVisible(stellen_4_und_5);
+  }
+}
+
+void Tfrm_main::eventHint(QObject*) { StatusPanel[0]->setText(event->Hint); }
+
+bool Tfrm_main::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == Panel && e->type() == QEvent::MouseButtonDblClick) {
+    // Captions take no mouse input, so their double-clicks arrive here too: only the free surface counts.
+    if (!Panel->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) PanelDblClick(Panel);
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, e);
+}

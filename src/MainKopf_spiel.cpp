@@ -1,0 +1,121 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <ctime>
+#include <random>
+
+#include "MainKopf.h"
+#include "plattform/Meldung.h"
+#include "spiel_dlg.h"
+
+void Tfrm_main::code_erzeugen() {
+  // Re-seeded from the clock at every draw: two draws within one second give the same code.
+  std::minstd_rand zufall(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+  auto ziehen = [&zufall] { return static_cast<qint32>(zufall() % 9); };
+  for (int p = 0; p < STELLEN; ++p) {
+    gesucht[p] = ziehen();
+    if (doppelt) continue;
+    for (int q = 0; q < p; ++q) {
+      if (gesucht[q] == gesucht[p]) {
+        gesucht[p] = ziehen();
+        q = -1;
+      }
+    }
+  }
+}
+
+void Tfrm_main::bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut,
+                         qint32& richtig) {
+  // Values from a game file or the settings may lie outside what play produces.
+  n = std::clamp(n, 0, STELLEN);
+  auto ist_ziffer = [](qint32 v) { return v >= 0 && v <= 9; };
+
+  for (int i = 0; i < n; ++i) {
+    if (tipp[i] == code[i]) {
+      ++richtig;
+      continue;
+    }
+    for (int j = 0; j < STELLEN; ++j) {
+      if (j != i && tipp[i] == code[j]) {
+        ++gut;
+        break;
+      }
+    }
+  }
+
+  qint32 k[10] = {};
+  for (int i = 0; i < n; ++i) {
+    if (ist_ziffer(tipp[i])) ++k[tipp[i]];
+    if (ist_ziffer(code[i])) --k[code[i]];
+  }
+  for (int v = 0; v < 10; ++v) {
+    if (k[v] <= 0) continue;
+    for (int j = 0; j < STELLEN; ++j) {
+      if (code[j] == v) {
+        gut -= k[v];
+        break;
+      }
+    }
+  }
+}
+
+QString Tfrm_main::zeit_text(quint32 s) {
+  return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60);
+}
+
+void Tfrm_main::TimerTimer(QObject*) {
+  ++sekunden;
+  StatusPanel[1]->setText(zeit_text(sekunden));
+}
+
+void Tfrm_main::act_neuExecute(QObject*) {
+  if (spiel_aktiv && meldung_frage(QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden")))
+    spiel_sichern();
+  code_erzeugen();
+  Timer->stop();
+  spielfeld_leeren();
+  spiel_nr = 0;
+  sekunden = 0;
+  spiel_aktiv = true;
+}
+
+void Tfrm_main::act_spielExecute(QObject*) {
+  dlg_spiel->spe_zahl[4]->setVisible(ziffern > 5);
+  dlg_spiel->spe_zahl[5]->setVisible(ziffern > 5);
+  if (dlg_spiel->exec() != QDialog::Accepted) return;
+
+  qint32 tipp[STELLEN];
+  for (int p = 0; p < STELLEN; ++p) tipp[p] = dlg_spiel->spe_zahl[p]->Value();
+
+  qint32 gut = 0;
+  qint32 richtig = 0;
+  const quint32 r = spiel_nr;
+  if (r <= 14) {
+    for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::number(static_cast<quint32>(tipp[p])));
+    if (r == 0) {
+      if (zeit)
+        Timer->start();
+      else
+        Timer->stop();
+    }
+    bewerten(gesucht, tipp, ziffern, gut, richtig);
+    edt_w[r]->setText(QString::number(gut));
+    edt_s[r]->setText(QString::number(richtig));
+  }
+  ++spiel_nr;
+  spiel_aktiv = true;
+
+  const bool verloren = spiel_nr >= static_cast<quint32>(spiele) && richtig < ziffern;
+  const bool gewonnen = !verloren && richtig >= ziffern;
+  if (!verloren && !gewonnen) return;
+
+  Timer->stop();
+  const int gezeigt = ziffern <= 5 ? 4 : 6;
+  QStringList code;
+  for (int p = 0; p < gezeigt; ++p) code << QString::number(gesucht[p]);
+  meldung_info(verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren ") + code.join(u' ')
+                        : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren ") + code.join(u' '));
+  spiel_aktiv = false;
+  act_neuExecute(this);
+  if (gewonnen) dlg_spiel->btn_resetClick(this);
+}

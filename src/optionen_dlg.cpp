@@ -1,0 +1,99 @@
+#include "optionen_dlg.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "plattform/Anwendung.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Hinweis.h"
+
+Tdlg_optionen* dlg_optionen = nullptr;
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), knoepfe(new QButtonGroup(this)) {
+  auto* spalte = new QVBoxLayout(this);
+  spalte->setContentsMargins(8, 2, 8, 4);
+  spalte->setSpacing(0);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* r = new QRadioButton(items[i], this);
+    knoepfe->addButton(r, i);
+    spalte->addWidget(r);
+  }
+  setItemIndex(0);
+}
+
+QList<QWidget*> TRadioGroup::Knoepfe() const {
+  QList<QWidget*> liste;
+  for (QAbstractButton* b : knoepfe->buttons()) liste << b;
+  return liste;
+}
+
+int TRadioGroup::ItemIndex() const { return knoepfe->checkedId(); }
+
+void TRadioGroup::setItemIndex(int index) {
+  if (QAbstractButton* b = knoepfe->button(index)) b->setChecked(true);
+}
+
+Tdlg_optionen::Tdlg_optionen(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("dlg_optionen"));
+  setWindowTitle(QStringLiteral("Optionen"));
+  setFixedSize(404, 198);
+  QFont schrift(QStringLiteral("MS Sans Serif"));
+  schrift.setPixelSize(11);
+  setFont(schrift);
+  hilfe_setzen(this, HilfeArt::Kontext, 104, QStringLiteral("Optionen"));
+
+  auto gruppe = [this](const char* name, const QString& caption, const QStringList& items, const QString& hint,
+                       QRect ort) {
+    auto* g = new TRadioGroup(caption, items, this);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(ort);
+    hint_setzen(g, hint);
+    return g;
+  };
+  auto knopf = [this](const char* name, const QString& caption, QStyle::StandardPixmap bild, QRect ort) {
+    auto* b = new QPushButton(style()->standardIcon(bild), caption, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(ort);
+    return b;
+  };
+
+  rgr_spiele = gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), {QStringLiteral("15 Spiele"), QStringLiteral("12 Spiele")},
+                      QStringLiteral("Anzahl Spiele| Anzahl der Spiele"), {7, 16, 190, 60});
+  rgr_zahlen = gruppe("rgr_zahlen", QStringLiteral("Anzahl Ziffern"),
+                      {QStringLiteral("6 Ziffern"), QStringLiteral("4 Ziffern ")},
+                      QStringLiteral("Anzahl Ziffern| Anzahl der Ziffern"), {205, 16, 190, 60});
+  rgr_zeit = gruppe("rgr_zeit", QStringLiteral("Uhr"), {QStringLiteral("ohne Zeit"), QStringLiteral("mit Zeit")},
+                    QStringLiteral("Uhr| Mit oder ohne Zeiteinblendung"), {7, 88, 190, 60});
+  btn_ok = knopf("btn_ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton, {66, 160, 81, 25});
+  btn_cancel = knopf("btn_cancel", QStringLiteral("&Abbrechen"), QStyle::SP_DialogCancelButton, {162, 160, 81, 25});
+  btn_help = knopf("btn_help", QStringLiteral("&Hilfe "), QStyle::SP_DialogHelpButton, {258, 160, 81, 25});
+  rgr_gleich = gruppe("rgr_gleich", QStringLiteral("Doppelte Ziffern"),
+                      {QStringLiteral("doppelte Ziffern zulassen"), QStringLiteral("keine doppelten Ziffern")},
+                      QStringLiteral("doppelte Ziffern |Doppelte Ziffern zulassen"), {205, 88, 190, 60});
+
+  btn_ok->setDefault(true);
+  btn_ok->setAutoDefault(true);
+  btn_cancel->setAutoDefault(false);
+  btn_help->setAutoDefault(false);
+  connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+  connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // The button's own help settings are empty, so its request falls to the dialog.
+  hilfe_setzen(btn_help, HilfeArt::Stichwort, 6);
+  connect(btn_help, &QPushButton::clicked, this, [this] { Anwendung::instanz()->hilfe_von(btn_help); });
+
+  // rgr_gleich comes last, after the buttons.
+  QList<QWidget*> folge;
+  for (QWidget* w : std::initializer_list<QWidget*>{rgr_spiele, rgr_zahlen, rgr_zeit, btn_ok, btn_cancel, btn_help,
+                                                    rgr_gleich}) {
+    if (auto* g = qobject_cast<TRadioGroup*>(w))
+      folge << g->Knoepfe();
+    else
+      folge << w;
+  }
+  for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+}

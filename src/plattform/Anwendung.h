@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+#include <functional>
+
+#include "plattform/Exception.h"
+
+// The application object. Exceptions that escape an event handler end in OnException instead of
+// tearing down the event loop, and every help request (F1, Hilfe buttons, help commands) ends in
+// OnHelp.
+class Anwendung : public QApplication {
+  Q_OBJECT
+
+ public:
+  // Help commands handed to OnHelp.
+  static constexpr quint16 HELP_CONTEXT = 0x0001;
+  static constexpr quint16 HELP_KEY = 0x0101;
+
+  Anwendung(int& argc, char** argv);
+
+  static Anwendung* instanz();
+
+  bool notify(QObject* receiver, QEvent* e) override;
+
+  // Asks for help at a context number, as F1 on an item with that context would.
+  bool HelpContext(int kontext);
+  bool HelpKeyword(const QString& stichwort);
+  // F1 from the focused control (or the highlighted menu entry), walking outward.
+  bool hilfe_von(QObject* start);
+
+  bool MainFormOnTaskBar = false;
+  QString HelpFile;
+  std::function<void(QObject* sender, const Exception& e)> OnException;
+  std::function<bool(quint16 Command, qintptr Data, bool& CallHelp)> OnHelp;
+
+ private:
+  bool hilfe_taste(QObject* receiver);
+  void fehler_melden(QObject* sender, const Exception& e);
+};

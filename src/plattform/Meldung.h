@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The program's three kinds of message box. None carries a help context.
+void meldung_fehler(const QString& text);  // "Fehler", OK
+void meldung_info(const QString& text);    // "Informationen", OK
+bool meldung_frage(const QString& text);   // "Bestätigen", &Ja / &Nein; true for Ja

@@ -1,0 +1,107 @@
+#include "Modal.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+Modal::Modal(int frist_ms) : takt(new QTimer(this)), frist(frist_ms) {
+  takt->setInterval(10);
+  connect(takt, &QTimer::timeout, this, &Modal::pruefen);
+  takt->start();
+}
+
+Modal::~Modal() = default;
+
+Modal& Modal::dann(Schritt schritt) {
+  if (schritte.isEmpty()) seit = QDateTime::currentMSecsSinceEpoch();
+  schritte << std::move(schritt);
+  return *this;
+}
+
+Modal& Modal::druecke(const QString& beschriftung) {
+  return dann([beschriftung](QWidget* w) { klicke(w, beschriftung); });
+}
+
+void Modal::pruefen() {
+  QWidget* w = QApplication::activeModalWidget();
+  const qint64 jetzt = QDateTime::currentMSecsSinceEpoch();
+
+  // The window answered last is still closing: wait for it.
+  if (w && w == zuletzt && w->isVisible()) {
+    if (jetzt - seit > frist) {
+      fehlschlag = true;
+      w->close();
+      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+      QTest::qFail("Ein beantwortetes Fenster blieb offen", __FILE__, __LINE__);
+    }
+    return;
+  }
+  if (!w || !w->isVisible()) {
+    zuletzt = nullptr;
+    if (!schritte.isEmpty() && jetzt - seit > frist) {
+      fehlschlag = true;
+      schritte.clear();
+      QTest::qFail("Das erwartete modale Fenster erschien nicht", __FILE__, __LINE__);
+    }
+    return;
+  }
+  if (schritte.isEmpty()) {
+    // Nothing was expected: close it so the test does not hang, and fail.
+    if (jetzt - seit > frist) {
+      fehlschlag = true;
+      texte << fenstertext(w);
+      if (auto* d = qobject_cast<QDialog*>(w))
+        d->reject();
+      else
+        w->close();
+      QTest::qFail("Ein unerwartetes modales Fenster erschien", __FILE__, __LINE__);
+    }
+    return;
+  }
+  zuletzt = w;
+  seit = jetzt;
+  texte << fenstertext(w);
+  titel << w->windowTitle();
+  Schritt s = schritte.takeFirst();
+  s(w);
+}
+
+QString fenstertext(QWidget* fenster) {
+  if (auto* box = qobject_cast<QMessageBox*>(fenster)) return box->text();
+  if (auto* l = fenster->findChild<QLabel*>()) return l->text();
+  return {};
+}
+
+QAbstractButton* knopf(QWidget* fenster, const QString& beschriftung) {
+  for (QAbstractButton* b : fenster->findChildren<QAbstractButton*>())
+    if (b->text() == beschriftung && b->isVisible()) return b;
+  return nullptr;
+}
+
+void klicke(QWidget* fenster, const QString& beschriftung) {
+  QAbstractButton* b = knopf(fenster, beschriftung);
+  if (!b) {
+    QTest::qFail(qPrintable(QStringLiteral("Knopf \"%1\" fehlt in \"%2\"").arg(beschriftung, fenster->windowTitle())),
+                 __FILE__, __LINE__);
+    return;
+  }
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void datei_waehlen(QWidget* fenster, const QString& pfad) {
+  auto* dlg = qobject_cast<QFileDialog*>(fenster);
+  auto* feld = fenster->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (!dlg || !feld) {
+    QTest::qFail("Kein Dateidialog", __FILE__, __LINE__);
+    return;
+  }
+  feld->setText(pfad);
+  QTest::keyClick(feld, Qt::Key_Return);
+}

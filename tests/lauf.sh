@@ -1,0 +1,14 @@
+#!/bin/sh
+# Runs one test suite in a home of its own: settings, runtime files and help viewers of one run
+# never meet those of another, nor the player's.
+set -u
+wurzel=$(mktemp -d)
+mkdir -p "$wurzel/home" "$wurzel/config" "$wurzel/run" "$wurzel/tmp"
+chmod 700 "$wurzel/run"
+export HOME="$wurzel/home" XDG_CONFIG_HOME="$wurzel/config" XDG_RUNTIME_DIR="$wurzel/run" TMPDIR="$wurzel/tmp"
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-20000}" QTEST_DISABLE_STACK_DUMP=1
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+"$@"
+rc=$?
+rm -rf "$wurzel"
+exit $rc

@@ -1,0 +1,65 @@
+// Start-up guard and the application-wide error box.
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+#include "MainKopf.h"
+#include "Modal.h"
+#include "Start.h"
+#include "Testmain.h"
+
+class TstStart : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void waechter_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("eigene Ausnahme") << 0 << "Fenster fehlt. Programm kann nicht gestartet werden.";
+    QTest::newRow("fremde Ausnahme")
+        << 1 << "Programm kann nicht gestartet werden. Es ist ein schwerer Ausnahmefehler aufgetreten.";
+    QTest::newRow("kein std::exception")
+        << 2 << "Programm kann nicht gestartet werden. Es ist ein schwerer Ausnahmefehler aufgetreten.";
+  }
+
+  void waechter() {
+    QFETCH(int, art);
+    QFETCH(QString, text);
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    const int ende = start_geschuetzt([art]() -> int {
+      // As if the creation of a window failed.
+      if (art == 0) throw Exception(QStringLiteral("Fenster fehlt"));
+      if (art == 1) throw std::runtime_error("kaputt");
+      throw 42;
+    });
+    QCOMPARE(ende, -1);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{text});
+    QCOMPARE(m.titel, QStringList{QStringLiteral("Fehler")});
+  }
+
+  void waechter_laesst_erfolg_durch() {
+    QCOMPARE(start_geschuetzt([] { return 0; }), 0);
+  }
+
+  void fehler_im_ereignis_meldet_und_laeuft_weiter() {
+    Tfrm_main fenster;
+    auto* knopf = new QPushButton(&fenster);
+    connect(knopf, &QPushButton::clicked, [] { throw Exception(QStringLiteral("Kaputt")); });
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QTRY_VERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{QStringLiteral("Kaputt. Es ist ein Fehler in der Applikation aufgetreten.")});
+    QCOMPARE(m.titel, QStringList{QStringLiteral("Fehler")});
+    // The program goes on: the same handler reports a second time.
+    m.druecke(QStringLiteral("OK"));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QTRY_VERIFY(m.fertig());
+    QCOMPARE(m.texte.size(), 2);
+  }
+};
+
+ZF_TEST_MAIN(TstStart)
+#include "tst_start.moc"
