@@ -83,6 +83,8 @@ class Tfrm_main : public QMainWindow {
 
   // --- operations -------------------------------------------------------------------------
   void code_erzeugen();
+  // The draw itself, from a seed: digits 0-8, all six different unless `doppelt`.
+  static void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]);
   void spielfeld_leeren();
   void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
 

@@ -8,20 +8,24 @@
 #include "plattform/Meldung.h"
 #include "spiel_dlg.h"
 
-void Tfrm_main::code_erzeugen() {
-  // Re-seeded from the clock at every draw: two draws within one second give the same code.
-  std::minstd_rand zufall(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
+void Tfrm_main::code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]) {
+  std::minstd_rand zufall(saat);
   auto ziehen = [&zufall] { return static_cast<qint32>(zufall() % 9); };
   for (int p = 0; p < STELLEN; ++p) {
-    gesucht[p] = ziehen();
+    code[p] = ziehen();
     if (doppelt) continue;
     for (int q = 0; q < p; ++q) {
-      if (gesucht[q] == gesucht[p]) {
-        gesucht[p] = ziehen();
+      if (code[q] == code[p]) {
+        code[p] = ziehen();
         q = -1;
       }
     }
   }
+}
+
+void Tfrm_main::code_erzeugen() {
+  // Re-seeded from the clock at every draw: two draws within one second give the same code.
+  code_ziehen(static_cast<quint32>(std::time(nullptr)), doppelt, gesucht);
 }
 
 void Tfrm_main::bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut,
