@@ -164,11 +164,11 @@ void kachel(QPainter& p, const QRectF& r, int ziffer) {
 // the grid, so they stay sharp at 16, 32 and 64 pixels.
 
 // A 3 x 5 pixel font for the 16 px images, where real glyphs smear.
-const char* const pixelZiffern[10][5] = {
-    {"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"}, {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", ".##", "..#", "###"}, {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."}, {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"}};
+const char* const pixelZiffern[10][5] = {{"###", "#.#", "#.#", "#.#", "###"}, {".#.", "##.", ".#.", ".#.", "###"},
+                                         {"###", "..#", "###", "#..", "###"}, {"###", "..#", ".##", "..#", "###"},
+                                         {"#.#", "#.#", "###", "..#", "..#"}, {"###", "#..", "###", "..#", "###"},
+                                         {"###", "#..", "###", "#.#", "###"}, {"###", "..#", ".#.", ".#.", ".#."},
+                                         {"###", "#.#", "###", "#.#", "###"}, {"###", "#.#", "###", "..#", "###"}};
 
 struct Raster {
   QPainter& p;
@@ -179,9 +179,7 @@ struct Raster {
   // Half of it: where a centred pen must run so that its outer edge lands on the grid.
   qreal h() const { return t() / 2; }
 
-  void flaeche(qreal x, qreal y, qreal w, qreal hoehe, const QColor& c) const {
-    p.fillRect(QRectF(x, y, w, hoehe), c);
-  }
+  void flaeche(qreal x, qreal y, qreal w, qreal hoehe, const QColor& c) const { p.fillRect(QRectF(x, y, w, hoehe), c); }
 
   // A box whose outer edge is r and whose rim lies inside it.
   void kasten(const QRectF& r, const QColor& fuellung, const QColor& rand, qreal radius = 0) const {
@@ -216,8 +214,7 @@ struct Raster {
                qreal groesse) const {
     if (s == 1) {
       const int breite = int(qstrlen(pixel[0]));
-      pixelbild(r.x() + qFloor((r.width() - breite) / 2), r.y() + qFloor((r.height() - zeilen) / 2), pixel, zeilen,
-                c);
+      pixelbild(r.x() + qFloor((r.width() - breite) / 2), r.y() + qFloor((r.height() - zeilen) / 2), pixel, zeilen, c);
       return;
     }
     p.save();
@@ -377,23 +374,33 @@ void beenden(const Raster& r) {
 }
 
 // The fox head in pixels, for 16 px.
-const char* const fuchsPixel[16] = {
-    "................", ".##..........##.", ".#E#........#E#.", ".#EO#......#OE#.", ".#EOO######OOE#.",
-    "#OOOOOOOOOOOOOO#", "#OOOOOOOOOOOOOO#", "#OOKKOOOOOOKKOO#", "#OOKKOOOOOOKKOO#", "#WWOOOOOOOOOOWW#",
-    ".#WWWOOOOOOWWW#.", ".#WWWWWOOWWWWW#.", "..#WWWWWWWWWW#..", "...##WWWWWW##...", ".....#WKKW#.....",
-    "......####......"};
+const char* const fuchsPixel[16] = {"................", ".##..........##.", ".#E#........#E#.", ".#EO#......#OE#.",
+                                    ".#EOO######OOE#.", "#OOOOOOOOOOOOOO#", "#OOOOOOOOOOOOOO#", "#OOKKOOOOOOKKOO#",
+                                    "#OOKKOOOOOOKKOO#", "#WWOOOOOOOOOOWW#", ".#WWWOOOOOOWWW#.", ".#WWWWWOOWWWWW#.",
+                                    "..#WWWWWWWWWW#..", "...##WWWWWW##...", ".....#WKKW#.....", "......####......"};
 
 void fuchsPixelbild(const Raster& r) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       QColor c;
       switch (fuchsPixel[y][x]) {
-        case '#': c = kontur; break;
-        case 'O': c = fell; break;
-        case 'E': c = ohrInnen; break;
-        case 'W': c = weiss; break;
-        case 'K': c = schwarz; break;
-        default: continue;
+        case '#':
+          c = kontur;
+          break;
+        case 'O':
+          c = fell;
+          break;
+        case 'E':
+          c = ohrInnen;
+          break;
+        case 'W':
+          c = weiss;
+          break;
+        case 'K':
+          c = schwarz;
+          break;
+        default:
+          continue;
       }
       r.flaeche(x, y, 1, 1, c);
     }
@@ -433,7 +440,8 @@ void info(const Raster& r) {
 
 void hilfe(const Raster& r) {
   r.kreis(QRectF(0, 0, 16, 16), QColor(0x2F, 0x9E, 0x55), QColor(0x17, 0x5C, 0x30));
-  static const char* const f[9] = {".####.", "##..##", "....##", "...##.", "..##..", "..##..", "......", "..##..", "..##.."};
+  static const char* const f[9] = {".####.", "##..##", "....##", "...##.", "..##..",
+                                   "..##..", "......", "..##..", "..##.."};
   r.zeichen(QRectF(0, 0, 16, 16.5), QStringLiteral("?"), Qt::white, f, 9, 11.5);
 }
 
