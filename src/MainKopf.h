@@ -93,7 +93,8 @@ class Tfrm_main : public QMainWindow {
                        qint32& richtig);
   static QString zeit_text(quint32 s);
 
-  void datei_schreiben(const QByteArray& datei);
+  // True when the file was written; a failure has been shown already.
+  bool datei_schreiben(const QByteArray& datei);
   // True when the file was read as a game file; every failure has been shown already.
   bool datei_lesen(const QByteArray& datei);
   static qint32 naechste_zahl(QByteArray& zeile, qint32 vorgabe);

@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -70,7 +71,7 @@ qint32 Tfrm_main::naechste_zahl(QByteArray& zeile, qint32 vorgabe) {
   return ganzzahl(feld, vorgabe);
 }
 
-void Tfrm_main::datei_schreiben(const QByteArray& datei) {
+bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
   QByteArray inhalt;
   auto zeile = [&inhalt](const QByteArray& z) { inhalt += z + "\r\n"; };
   zeile(KOPF);
@@ -93,13 +94,25 @@ void Tfrm_main::datei_schreiben(const QByteArray& datei) {
     zeile(felder.join(' '));
   }
 
-  // Written beside the old file and swapped in at the end: a failed write leaves the old one whole.
-  QSaveFile f(QFile::decodeName(datei));
-  if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) {
-    const QString grund = f.errorString();
-    f.cancelWriting();
-    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht gespeichert werden."));
+  const QString pfad = QFile::decodeName(datei);
+  QString grund;
+  const QFileInfo ziel(pfad);
+  if (ziel.exists() && !ziel.isFile() && !ziel.isDir()) {
+    // A device is written to as it is; swapping a new file in would replace the device itself.
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) grund = f.errorString();
+  } else {
+    // Written beside the old file and swapped in at the end: a failed write leaves the old one whole.
+    // The explicit flush matters: a full disk found only while committing still commits an empty file.
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit()) {
+      grund = f.errorString();
+      f.cancelWriting();
+    }
   }
+  if (grund.isEmpty()) return true;
+  meldung_fehler(grund + QStringLiteral(" Spiel kann nicht gespeichert werden."));
+  return false;
 }
 
 namespace {
@@ -134,7 +147,7 @@ Gelesen datei_laden(const QByteArray& datei, QList<QByteArray>& zeilen) {
 }  // namespace
 
 void Tfrm_main::zeilen_anwenden(const QList<QByteArray>& zeilen) {
-  const qsizetype n = std::min<qsizetype>(zeilen.size(), 5 + GELESENE_REIHEN);
+  const qsizetype n = std::min<qsizetype>(zeilen.size(), 4 + GELESENE_REIHEN);
   for (qsizetype i = 1; i < n; ++i) {
     QByteArray z = zeilen[i];
     if (i == 1) {
@@ -197,8 +210,8 @@ void Tfrm_main::act_sp_unterExecute(QObject*) {
   if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
   datei_name = QFile::encodeName(dlg->selectedFiles().first());
   if (!datei_name.contains(".zfd")) datei_name += ".zfd";
-  datei_schreiben(datei_name);
-  spiel_aktiv = false;
+  // A failed write must not make the game look saved.
+  if (datei_schreiben(datei_name)) spiel_aktiv = false;
 }
 
 void Tfrm_main::act_oeffnenExecute(QObject*) {
