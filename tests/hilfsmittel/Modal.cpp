@@ -102,6 +102,9 @@ void datei_waehlen(QWidget* fenster, const QString& pfad) {
     QTest::qFail("Kein Dateidialog", __FILE__, __LINE__);
     return;
   }
+  // As a click on the file would: the list's selection follows, so a dialog used before does not
+  // keep offering its last file.
+  dlg->selectFile(pfad);
   feld->setText(pfad);
   QTest::keyClick(feld, Qt::Key_Return);
 }

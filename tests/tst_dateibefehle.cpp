@@ -1,0 +1,265 @@
+// Save, Save As and Open through the real file dialogs, and the questions whether to save first.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "MainKopf.h"
+#include "Modal.h"
+#include "Testmain.h"
+#include "spiel_dlg.h"
+
+namespace {
+
+const QString FRAGE = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
+
+Modal::Schritt waehle(const QString& pfad) {
+  return [pfad](QWidget* w) { datei_waehlen(w, pfad); };
+}
+
+Modal::Schritt abbrechen() {
+  return [](QWidget* w) {
+    if (auto* d = qobject_cast<QFileDialog*>(w))
+      d->reject();
+    else
+      QTest::qFail("Kein Dateidialog", __FILE__, __LINE__);
+  };
+}
+
+}  // namespace
+
+class TstDateibefehle : public QObject {
+  Q_OBJECT
+
+  Tfrm_main* f = nullptr;
+  QTemporaryDir* ordner = nullptr;
+
+  QString pfad(const QString& name) { return ordner->filePath(name); }
+
+  void zug() {
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    f->act_spielExecute(nullptr);
+    QVERIFY(m.fertig());
+  }
+
+  void spiel_ablegen(const QString& name, int spiele, int ziffern, bool zeit) {
+    QFile d(pfad(name));
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(QStringLiteral("ZF1.0\r\n%1 %2 %3 1\r\n30 1\r\n7 11 13 17 19 23\r\n1 2 3 4 5 6 0 1\r\n")
+                .arg(spiele)
+                .arg(ziffern)
+                .arg(zeit ? 1 : 0)
+                .toLatin1());
+  }
+
+ private Q_SLOTS:
+  void init() {
+    ordner = new QTemporaryDir;
+    f = new Tfrm_main;
+    dlg_spiel = new Tdlg_spiel(f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+  }
+  void cleanup() {
+    delete f;
+    dlg_spiel = nullptr;
+    delete ordner;
+  }
+
+  void speichern_ohne_namen_zeigt_speichern_unter() {
+    Modal m;
+    m.dann(abbrechen());
+    f->act_speichernExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.titel, QStringList{QStringLiteral("Speichern unter")});
+    QVERIFY(f->datei_name.isEmpty());
+    QVERIFY(f->spiel_aktiv);
+    QVERIFY(QDir(ordner->path()).isEmpty());
+  }
+
+  void endung_data() {
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("ergebnis");
+    QTest::newRow("ohne Endung") << "spiel" << "spiel.zfd";
+    QTest::newRow("mit Endung") << "spiel.zfd" << "spiel.zfd";
+    QTest::newRow("gross geschrieben") << "SPIEL.ZFD" << "SPIEL.ZFD.zfd";
+    QTest::newRow("im Ordner x.zfd") << "x.zfd/spiel" << "x.zfd/spiel";
+  }
+
+  void endung() {
+    QFETCH(QString, eingabe);
+    QFETCH(QString, ergebnis);
+    QVERIFY(QDir(ordner->path()).mkpath(QStringLiteral("x.zfd")));
+    Modal m;
+    m.dann(waehle(pfad(eingabe)));
+    f->act_sp_unterExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(ergebnis));
+    QVERIFY(QFile::exists(pfad(ergebnis)));
+    QVERIFY(!f->spiel_aktiv);
+  }
+
+  void speichern_nach_speichern_unter_ohne_dialog() {
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("a"))));
+    f->act_sp_unterExecute(nullptr);
+    QVERIFY(m.fertig());
+    zug();
+    f->act_speichernExecute(nullptr);  // no dialog may open: Modal would fail on it
+    QVERIFY(QFile(pfad(QStringLiteral("a.zfd"))).size() > 0);
+    QFile d(pfad(QStringLiteral("a.zfd")));
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    QCOMPARE(d.readAll().count("\r\n"), 5);
+    // Save leaves the game unsaved in the sense of the question.
+    QVERIFY(f->spiel_aktiv);
+  }
+
+  void neu_fragt_nur_bei_laufendem_spiel() {
+    // Right after start-up a game is in progress.
+    Modal m;
+    m.druecke(QStringLiteral("&Nein"));
+    f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{FRAGE});
+    QCOMPARE(m.titel, QStringList{QStringLiteral("Bestätigen")});
+
+    // Not right after Save As ...
+    m.dann(waehle(pfad(QStringLiteral("b"))));
+    f->act_sp_unterExecute(nullptr);
+    f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.size(), 2);
+    // ... New keeps the file name, and after a turn it asks and saves on Ja.
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(QStringLiteral("b.zfd")));
+    zug();
+    m.druecke(QStringLiteral("&Ja"));
+    f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.last(), FRAGE);
+    QFile d(pfad(QStringLiteral("b.zfd")));
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    QCOMPARE(d.readAll().count("\r\n"), 5);
+  }
+
+  void oeffnen_abgebrochen_aendert_nichts() {
+    Modal m;
+    m.dann(abbrechen());
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.titel, QStringList{QStringLiteral("Öffnen")});
+    QVERIFY(f->spiel_aktiv);
+    QVERIFY(f->datei_name.isEmpty());
+  }
+
+  void oeffnen_fragt_immer_und_legt_das_brett_neu() {
+    spiel_ablegen(QStringLiteral("klein.zfd"), 12, 4, false);
+    spiel_ablegen(QStringLiteral("gross.zfd"), 15, 6, true);
+    // Ja with no file name: Save As comes first, then the chosen file is read.
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("klein.zfd"))))
+        .druecke(QStringLiteral("&Ja"))
+        .dann(waehle(pfad(QStringLiteral("vorher"))));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte[1], FRAGE);
+    QCOMPARE(m.titel[2], QStringLiteral("Speichern unter"));
+    QVERIFY(QFile::exists(pfad(QStringLiteral("vorher.zfd"))));
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(QStringLiteral("klein.zfd")));
+    QVERIFY(!f->spiel_aktiv);
+    QCOMPARE(f->spiele, 12);
+    QCOMPARE(f->edt_sp[0][0]->text(), QStringLiteral("1"));
+    QVERIFY(!f->edt_sp[12][0]->isVisible());
+    QVERIFY(!f->edt_sp[0][4]->isVisible());
+    QVERIFY(!f->Timer->isActive());
+    QCOMPARE(f->spiel_nr, 1u);
+
+    // Even with nothing played since, Open asks; Nein reads without saving.
+    m.dann(waehle(pfad(QStringLiteral("gross.zfd")))).druecke(QStringLiteral("&Nein"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.last(), FRAGE);
+    QVERIFY(f->edt_sp[14][5]->isVisible());
+    QVERIFY(f->edt_sp[0][5]->isVisible());
+    QVERIFY(f->Timer->isActive());
+    QCOMPARE(f->sekunden, 30u);
+    // And New right after Open asks nothing.
+    f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+    QVERIFY(!f->Timer->isActive());
+  }
+
+  void oeffnen_leert_das_brett() {
+    spiel_ablegen(QStringLiteral("eins.zfd"), 15, 6, false);
+    f->spiel_aktiv = false;
+    for (int r = 0; r < 5; ++r) f->edt_s[r]->setText(QStringLiteral("9"));
+    f->StatusPanel[1]->setText(QStringLiteral("0:0:7"));
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("eins.zfd")))).druecke(QStringLiteral("&Nein"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(f->edt_s[0]->text(), QStringLiteral("1"));
+    for (int r = 1; r < 5; ++r) QCOMPARE(f->edt_s[r]->text(), QString());
+  }
+
+  void fehlgeschlagenes_speichern_unter_laesst_spiel_offen() {
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("fehlt/spiel")))).druecke(QStringLiteral("OK"));
+    f->act_sp_unterExecute(nullptr);
+    QVERIFY(m.fertig());
+    QVERIFY(m.texte[1].endsWith(QStringLiteral(" Spiel kann nicht gespeichert werden.")));
+    QVERIFY(f->spiel_aktiv);
+    // So New still offers to save it.
+    m.druecke(QStringLiteral("&Nein"));
+    f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.last(), FRAGE);
+  }
+
+  void unlesbare_datei_aendert_nichts_weiter_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("fremder Kopf") << QByteArray("ZF2.0\r\n12 4 1 1\r\n")
+                                  << "Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
+                                     "Versuchen Sie es mit einer anderen Datei.";
+    QTest::newRow("leer") << QByteArray() << " Spiel kann nicht eingelesen werden.";
+  }
+
+  void unlesbare_datei_aendert_nichts_weiter() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+    spiel_ablegen(QStringLiteral("gut.zfd"), 12, 6, true);
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("gut.zfd")))).druecke(QStringLiteral("&Nein"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    zug();
+    QFile d(pfad(QStringLiteral("kaputt.zfd")));
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(inhalt);
+    d.close();
+
+    m.dann(waehle(pfad(QStringLiteral("kaputt.zfd")))).druecke(QStringLiteral("&Nein")).druecke(QStringLiteral("OK"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QVERIFY(m.texte.last().endsWith(meldung));
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(QStringLiteral("gut.zfd")));
+    QVERIFY(!f->edt_sp[12][0]->isVisible());
+    QCOMPARE(f->edt_s[1]->text().isEmpty(), false);
+    QVERIFY(f->Timer->isActive());
+    // The game on the board was not saved, so it still counts as unsaved.
+    QVERIFY(f->spiel_aktiv);
+    // A later Save goes to the file that was read, never to the unreadable one.
+    f->act_speichernExecute(nullptr);
+    QFile k(pfad(QStringLiteral("kaputt.zfd")));
+    QVERIFY(k.open(QIODevice::ReadOnly));
+    QCOMPARE(k.readAll(), inhalt);
+  }
+};
+
+ZF_TEST_MAIN(TstDateibefehle)
+#include "tst_dateibefehle.moc"
