@@ -87,6 +87,7 @@ void Tfrm_main::FormShow(QObject*) {
   sekunden = 0;
   spielfeld_zeigen(spiele > 14, ziffern > 5);
   if (frm_splash) {
+    frm_splash->raise();
     // Not a blocking wait: the main window paints and answers while the splash is still shown.
     QTimer::singleShot(SPLASH_NACHLAUF_MS, [] {
       delete frm_splash;
