@@ -312,6 +312,8 @@ Ablage Ablage::laden(const QString& datei) {
     if (t == KOPF || t == KOPF_ALT) a.zustand = Gut;
     break;
   }
+  // Without its first line the text is no store, whatever it may hold further down.
+  if (a.zustand != Gut) a.eintraege.clear();
   return a;
 }
 
