@@ -18,7 +18,8 @@ enum HKEY : unsigned {
 // export format. Key paths starting with "\" count from the root, others from the open key; keys
 // and value names compare without regard to case. Every operation reads the file afresh and every
 // write replaces it at once, keeping all other lines byte for byte, so nothing is held between
-// calls but the path of the open key.
+// calls but the path of the open key. A file without the format's first line holds no keys; the
+// first write puts a fresh store in its place. One that cannot be read is never overwritten.
 class TRegistry {
  public:
   TRegistry() = default;
