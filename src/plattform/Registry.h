@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "Exception.h"
+
+// Roots of the registry. The store is the user's own file, so only HKEY_CURRENT_USER holds keys;
+// under the other roots no key exists and none can be created.
+enum HKEY : unsigned {
+  HKEY_CLASSES_ROOT = 0x80000000u,
+  HKEY_CURRENT_USER = 0x80000001u,
+  HKEY_LOCAL_MACHINE = 0x80000002u,
+  HKEY_USERS = 0x80000003u,
+};
+
+// Registry accessor over the per-user store file (see store_file()), a text file in the registry
+// export format. Key paths starting with "\" count from the root, others from the open key; keys
+// and value names compare without regard to case. Every operation reads the file afresh and every
+// write replaces it at once, keeping all other lines byte for byte, so nothing is held between
+// calls but the path of the open key. A file without the format's first line holds no keys; the
+// first write puts a fresh store in its place. One that cannot be read is never overwritten.
+class TRegistry {
+ public:
+  TRegistry() = default;
+  ~TRegistry() { CloseKey(); }
+  TRegistry(const TRegistry&) = delete;
+  TRegistry& operator=(const TRegistry&) = delete;
+
+  HKEY RootKey = HKEY_CURRENT_USER;
+
+  bool KeyExists(const QString& key) const;
+  // False when the key is missing (and may not or cannot be created); a key open before stays
+  // closed then, so the reads and writes that follow fail.
+  bool OpenKey(const QString& key, bool CanCreate);
+  // Succeeds on an existing key without writing; throws "Erzeugung von Schlüssel %s misslungen".
+  void CreateKey(const QString& key);
+  int ReadInteger(const QString& name) const;
+  bool ReadBool(const QString& name) const;
+  void WriteInteger(const QString& name, int value);
+  void WriteBool(const QString& name, bool value);
+  void CloseKey();
+
+  // ${XDG_CONFIG_HOME:-$HOME/.config}/quellwerk/Zahlfuchs.reg
+  static QString store_file();
+
+ private:
+  std::optional<QString> pfad(const QString& key) const;
+  void schreiben(const QString& name, quint32 wert);
+
+  bool offen = false;
+  QString offener_pfad;  // below the root, components joined by "\"
+};
