@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 Modal::Modal(int frist_ms) : takt(new QTimer(this)), frist(frist_ms) {
   takt->setInterval(10);
@@ -65,12 +66,25 @@ void Modal::pruefen() {
     }
     return;
   }
+  // A person answers what is drawn: wait until the window is exposed and laid out.
+  if (!w->windowHandle() || !w->windowHandle()->isExposed()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   zuletzt = w;
+  // A dialog that is used again (exec() twice in a row) must count as new once it was hidden.
+  w->installEventFilter(this);
   seit = jetzt;
   texte << fenstertext(w);
   titel << w->windowTitle();
   Schritt s = schritte.takeFirst();
   s(w);
+}
+
+bool Modal::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::Hide && o == zuletzt) {
+    o->removeEventFilter(this);
+    zuletzt = nullptr;
+  }
+  return QObject::eventFilter(o, e);
 }
 
 QString fenstertext(QWidget* fenster) {

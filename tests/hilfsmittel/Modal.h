@@ -34,6 +34,9 @@ class Modal : public QObject {
   QStringList texte;
   QStringList titel;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void pruefen();
 
