@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
@@ -176,15 +177,9 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       // The substitute font may be wider than the one the layout was made for: the tile grows to
       // its digit, its top left stays.
       t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
-      // Tiles refuse drops, so a drag over one must not fall through to the dialog.
-      t->setAcceptDrops(true);
       t->installEventFilter(this);
       tiles[r][d] = t;
     }
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{grb_spiel, btn_ok, btn_cancel, btm_help, btn_reset}) {
-    w->setAcceptDrops(true);
-    w->installEventFilter(this);
   }
 }
 
@@ -312,15 +307,10 @@ bool Tdlg_spiel::ueber_feld(TSpinEdit* feld, QEvent* e) {
 bool Tdlg_spiel::eventFilter(QObject* o, QEvent* e) {
   const QEvent::Type art = e->type();
   const bool ziehen = art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop;
+  // A drag over anything else (group box, buttons, tiles) ends at the dialog, which refuses it there.
 
   for (TSpinEdit* f : spe_zahl)
     if (o == f) return ziehen ? ueber_feld(f, e) : false;
-
-  if (ziehen) {
-    // Group box, buttons and tiles refuse a drop.
-    e->ignore();
-    return true;
-  }
 
   auto* tile = qobject_cast<QLabel*>(o);
   if (!tile || o->parent() != this) return false;
@@ -356,23 +346,24 @@ bool Tdlg_spiel::eventFilter(QObject* o, QEvent* e) {
 
 void Tdlg_spiel::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
 
-void Tdlg_spiel::dragMoveEvent(QDragMoveEvent* e) {
-  bool annehmen = false;
+bool Tdlg_spiel::ueber_flaeche(QDropEvent* e) {
+  // Only the free surface is the dialog's own: whatever lies on it refuses the tile. Events that
+  // a child ignored arrive here too, so the point decides, not the receiver.
   const QPoint p = e->position().toPoint();
-  if (QLabel* tile = tile_von(e->mimeData())) FormDragOver(this, tile, p.x(), p.y(), annehmen);
+  QLabel* tile = childAt(p) ? nullptr : tile_von(e->mimeData());
+  bool annehmen = false;
+  if (tile) FormDragOver(this, tile, p.x(), p.y(), annehmen);
   if (annehmen)
     e->acceptProposedAction();
   else
     e->ignore();
+  return annehmen;
 }
 
+void Tdlg_spiel::dragMoveEvent(QDragMoveEvent* e) { ueber_flaeche(e); }
+
 void Tdlg_spiel::dropEvent(QDropEvent* e) {
-  QLabel* tile = tile_von(e->mimeData());
-  if (!tile) {
-    e->ignore();
-    return;
-  }
+  if (!ueber_flaeche(e)) return;
   drop_ziel = this;
   drop_punkt = e->position().toPoint();
-  e->acceptProposedAction();
 }

@@ -96,6 +96,7 @@ class Tdlg_spiel : public QDialog {
  private:
   void ziehen_beginnen(QLabel* tile);
   bool ueber_feld(TSpinEdit* feld, QEvent* e);
+  bool ueber_flaeche(QDropEvent* e);
 
   Ui::Tdlg_spiel* ui;
   // The tile armed by a left press, and where in it the press was.
