@@ -1,15 +1,62 @@
 #include "spiel_dlg.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "plattform/Anwendung.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Hinweis.h"
+#include "ui_spiel_dlg.h"
 
 Tdlg_spiel* dlg_spiel = nullptr;
 
+namespace {
+
+const char* const ZIFFER_NAMEN[10] = {"null",  "eins",  "zwei",   "drei", "vier",
+                                      "fuenf", "sechs", "sieben", "acht", "neun"};
+// Name endings of the rows in the order of Tdlg_spiel::Reihe.
+const char* const REIHEN_ENDUNG[3] = {"2", "", "1"};
+
+// Holds a flag for the duration of a call into the base class.
+class Halten {
+ public:
+  explicit Halten(bool& f) : flag(f) { flag = true; }
+  ~Halten() { flag = false; }
+  Halten(const Halten&) = delete;
+  Halten& operator=(const Halten&) = delete;
+
+ private:
+  bool& flag;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TSpinEdit
+
 TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   setRange(0, 9);
+  setSingleStep(1);
   setValue(5);
   lineEdit()->setMaxLength(1);
+  // Tiles are dropped on the field, not on the text inside it.
+  lineEdit()->setAcceptDrops(false);
+}
+
+bool TSpinEdit::zeichen_erlaubt(QChar c) const {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QString(c) == locale().decimalPoint();
 }
 
 int TSpinEdit::Value() const {
@@ -18,37 +65,305 @@ int TSpinEdit::Value() const {
   return ok ? v : 0;
 }
 
-Tdlg_spiel::Tdlg_spiel(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("dlg_spiel"));
-  setWindowTitle(QStringLiteral("Spiel eingeben"));
-  setFixedSize(567, 290);
-  grb_spiel = new QGroupBox(QStringLiteral("Ziffern"), this);
-  grb_spiel->setObjectName(QStringLiteral("grb_spiel"));
-  grb_spiel->setGeometry(132, 8, 283, 73);
-  const int links[6] = {16, 59, 103, 147, 188, 230};
-  for (int i = 0; i < 6; ++i) {
-    spe_zahl[i] = new TSpinEdit(grb_spiel);
-    spe_zahl[i]->setObjectName(QStringLiteral("spe_zahl_%1").arg(i));
-    spe_zahl[i]->setGeometry(links[i], 32, 30, 22);
+QValidator::State TSpinEdit::validate(QString& text, int&) const {
+  if (text.isEmpty()) return QValidator::Acceptable;
+  if (text.size() == 1 && zeichen_erlaubt(text.front())) return QValidator::Acceptable;
+  return QValidator::Invalid;
+}
+
+void TSpinEdit::fixup(QString&) const {}
+
+int TSpinEdit::valueFromText(const QString& text) const {
+  bool ok = false;
+  const int v = text.toInt(&ok);
+  return ok ? v : 0;
+}
+
+QString TSpinEdit::textFromValue(int value) const {
+  if (text_halten && valueFromText(lineEdit()->text()) == value) return lineEdit()->text();
+  return QSpinBox::textFromValue(value);
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+  // "+", "-" or nothing reads as 0, yet stepping down must still turn it into the digit 0.
+  if (text() != QSpinBox::textFromValue(value())) return StepUpEnabled | StepDownEnabled;
+  return QSpinBox::stepEnabled();
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent* e) {
+  const QString t = e->text();
+  const bool befehl = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (!befehl && t.size() == 1 && t.front().isPrint() && !zeichen_erlaubt(t.front())) {
+    QApplication::beep();
+    e->accept();
+    return;
   }
-  btn_ok = new QPushButton(QStringLiteral("OK"), this);
-  btn_ok->setObjectName(QStringLiteral("btn_ok"));
-  btn_ok->setGeometry(142, 248, 75, 25);
-  btn_ok->setDefault(true);
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    Halten h(text_halten);
+    QSpinBox::keyPressEvent(e);
+    return;
+  }
+  QSpinBox::keyPressEvent(e);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent* e) {
+  Halten h(text_halten);
+  QSpinBox::focusOutEvent(e);
+}
+
+void TSpinEdit::showEvent(QShowEvent* e) {
+  Halten h(text_halten);
+  QSpinBox::showEvent(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tdlg_spiel
+
+Tdlg_spiel::Tdlg_spiel(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::Tdlg_spiel) {
+  QFont schrift(QStringLiteral("MS Sans Serif"));
+  schrift.setPixelSize(11);
+  setFont(schrift);
+  ui->setupUi(this);
+  setFixedSize(567, 290);
+  hilfe_setzen(this, HilfeArt::Kontext, 102, QStringLiteral("Spielen"));
+  setAcceptDrops(true);
+
+  grb_spiel = ui->grb_spiel;
+  spe_zahl[0] = ui->spe_zahl_0;
+  spe_zahl[1] = ui->spe_zahl_1;
+  spe_zahl[2] = ui->spe_zahl_2;
+  spe_zahl[3] = ui->spe_zahl_3;
+  spe_zahl[4] = ui->spe_zahl_4;
+  spe_zahl[5] = ui->spe_zahl_5;
+  btn_ok = ui->btn_ok;
+  btn_cancel = ui->btn_cancel;
+  btm_help = ui->btm_help;
+  btn_reset = ui->btn_reset;
+
+  for (int i = 0; i < 6; ++i) {
+    TSpinEdit* f = spe_zahl[i];
+    hint_setzen(f, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
+    hilfe_setzen(f, HilfeArt::Stichwort, 0);
+    f->setAcceptDrops(true);
+    f->installEventFilter(this);
+  }
+
+  btn_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  btn_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+  btm_help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  btn_reset->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
   connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
-  btn_cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-  btn_cancel->setObjectName(QStringLiteral("btn_cancel"));
-  btn_cancel->setGeometry(223, 248, 81, 25);
   connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
-  btm_help = new QPushButton(QStringLiteral("&Hilfe "), this);
-  btm_help->setObjectName(QStringLiteral("btm_help"));
-  btm_help->setGeometry(310, 248, 75, 25);
-  btn_reset = new QPushButton(QStringLiteral("&Reset"), this);
-  btn_reset->setObjectName(QStringLiteral("btn_reset"));
-  btn_reset->setGeometry(432, 8, 81, 25);
-  connect(btn_reset, &QPushButton::clicked, this, [this] { btn_resetClick(btn_reset); });
+  // Empty help settings of its own: the request falls to the dialog.
+  hilfe_setzen(btm_help, HilfeArt::Kontext, 0, QStringLiteral("Spielen"));
+  connect(btm_help, &QPushButton::clicked, this, [this] { Anwendung::instanz()->hilfe_von(btm_help); });
+  connect(btn_reset, &QPushButton::clicked, this, [this] {
+    btn_resetClick(btn_reset);
+    done(mrRetry);
+  });
+
+  QFont ziffern_schrift(QStringLiteral("MS Sans Serif"));
+  ziffern_schrift.setPixelSize(16);
+  ziffern_schrift.setBold(true);
+  const QFontMetrics masse(ziffern_schrift);
+  for (int r = 0; r < 3; ++r) {
+    for (int d = 0; d < 10; ++d) {
+      const QString name =
+          QStringLiteral("lbl_%1%2").arg(QLatin1String(ZIFFER_NAMEN[d]), QLatin1String(REIHEN_ENDUNG[r]));
+      QLabel* t = findChild<QLabel*>(name);
+      Q_ASSERT(t);
+      t->setFont(ziffern_schrift);
+      // The substitute font may be wider than the one the layout was made for: the tile grows to
+      // its digit, its top left stays.
+      t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
+      t->installEventFilter(this);
+      tiles[r][d] = t;
+    }
+  }
+}
+
+Tdlg_spiel::~Tdlg_spiel() { delete ui; }
+
+void Tdlg_spiel::setVisible(bool visible) {
+  QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
+  if (visible && !isVisible() && haupt) {
+    // With its window in place the frame is known, so the frame is what gets centred.
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    QRect r = frameGeometry();
+    r.moveCenter(haupt->frameGeometry().center());
+    move(r.topLeft());
+  }
+  QDialog::setVisible(visible);
+}
+
+void Tdlg_spiel::done(int r) {
+  setResult(r);
+  bool schliessen = true;
+  FormClose(this, schliessen);
+  if (!schliessen) {
+    setResult(0);
+    return;
+  }
+  QDialog::done(r);
+}
+
+void Tdlg_spiel::FormClose(QObject*, bool& Schliessen) {
+  if (result() == mrRetry) Schliessen = false;
 }
 
 void Tdlg_spiel::btn_resetClick(QObject*) {
-  for (TSpinEdit* s : spe_zahl) s->setValue(5);
+  for (TSpinEdit* f : spe_zahl) f->setValue(5);
+  for (Reihe r : {Mitte, Unten, Oben}) {
+    for (int d = 0; d < 10; ++d) {
+      tiles[r][d]->move(30 * (d + 1), 180);
+      tiles[r][d]->update();
+    }
+  }
+}
+
+int Tdlg_spiel::ziffer(const QLabel* tile) { return tile->text().toInt(); }
+
+QString Tdlg_spiel::mime_typ() { return QStringLiteral("application/x-zahlfuchs-ziffer"); }
+
+QLabel* Tdlg_spiel::tile_von(const QMimeData* daten) const {
+  if (!daten || !daten->hasFormat(mime_typ())) return nullptr;
+  const QString name = QString::fromUtf8(daten->data(mime_typ()));
+  for (const auto& reihe : tiles)
+    for (QLabel* t : reihe)
+      if (t->objectName() == name) return t;
+  return nullptr;
+}
+
+// --- Dragging a tile ---------------------------------------------------------------------------
+
+void Tdlg_spiel::lbl_MouseDown(QLabel* Sender, Qt::MouseButton Button, QPoint pos) {
+  if (Button != Qt::LeftButton) return;
+  bereit = Sender;
+  bereit_punkt = pos;
+}
+
+void Tdlg_spiel::ziehen_beginnen(QLabel* tile) {
+  auto* daten = new QMimeData;
+  daten->setData(mime_typ(), tile->objectName().toUtf8());
+  auto* zug = new QDrag(tile);
+  zug->setMimeData(daten);
+  zug->setPixmap(tile->grab());
+  zug->setHotSpot(bereit_punkt);
+  bereit = nullptr;
+  drop_ziel = nullptr;
+  drop_punkt = {};
+  QPointer<QLabel> halter(tile);
+  zug->exec(Qt::MoveAction);
+  zug->deleteLater();
+  if (!halter) return;
+  lbl_EndDrag(tile, drop_ziel, drop_punkt.x(), drop_punkt.y());
+}
+
+void Tdlg_spiel::lbl_EndDrag(QLabel* Sender, QObject* Target, int X, int Y) {
+  if (Target && Y >= 21 && Y < frameGeometry().height()) {
+    Sender->move(X, Y);
+  } else if (Target && Target != this) {
+    // Parked below the field it was dropped on.
+    Sender->move(static_cast<QWidget*>(Target)->x() + 140, 80);
+  }
+  // Without a target, or dropped into the dialog's top 20 pixels, the tile stays: the rule for
+  // other targets would measure from the dialog's screen position and lose the tile off the dialog.
+  Sender->update();
+}
+
+void Tdlg_spiel::spe_zahlDragOver(TSpinEdit*, QObject* Source, int, int, bool& Accept) {
+  Accept = qobject_cast<QLabel*>(Source) != nullptr;
+}
+
+void Tdlg_spiel::spe_zahlDragDrop(TSpinEdit* Sender, QObject* Source, int, int) {
+  if (auto* t = qobject_cast<QLabel*>(Source)) Sender->setValue(ziffer(t));
+}
+
+void Tdlg_spiel::FormDragOver(QObject*, QObject* Source, int, int, bool& Accept) {
+  Accept = qobject_cast<QLabel*>(Source) != nullptr;
+}
+
+bool Tdlg_spiel::ueber_feld(TSpinEdit* feld, QEvent* e) {
+  auto* de = static_cast<QDropEvent*>(e);
+  QLabel* tile = tile_von(de->mimeData());
+  // The point in the field's edit area, which is what a drop on a field is measured in.
+  const QPoint p = feld->lineEdit()->mapFrom(feld, de->position().toPoint());
+  bool annehmen = false;
+  if (tile) spe_zahlDragOver(feld, tile, p.x(), p.y(), annehmen);
+  if (!annehmen) {
+    de->ignore();
+    return true;
+  }
+  if (e->type() == QEvent::Drop) {
+    spe_zahlDragDrop(feld, tile, p.x(), p.y());
+    drop_ziel = feld;
+    drop_punkt = p;
+  }
+  de->acceptProposedAction();
+  return true;
+}
+
+bool Tdlg_spiel::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type art = e->type();
+  const bool ziehen = art == QEvent::DragEnter || art == QEvent::DragMove || art == QEvent::Drop;
+  // A drag over anything else (group box, buttons, tiles) ends at the dialog, which refuses it there.
+
+  for (TSpinEdit* f : spe_zahl)
+    if (o == f) return ziehen ? ueber_feld(f, e) : false;
+
+  auto* tile = qobject_cast<QLabel*>(o);
+  if (!tile || o->parent() != this) return false;
+  switch (art) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      lbl_MouseDown(tile, m->button(), m->position().toPoint());
+      return m->button() == Qt::LeftButton;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (bereit == tile && (m->buttons() & Qt::LeftButton) &&
+          (m->position().toPoint() - bereit_punkt).manhattanLength() >= QApplication::startDragDistance()) {
+        ziehen_beginnen(tile);
+        return true;
+      }
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (bereit == tile && m->button() == Qt::LeftButton) {
+        // Released before the threshold: a drag that ends without a target.
+        bereit = nullptr;
+        lbl_EndDrag(tile, nullptr, 0, 0);
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void Tdlg_spiel::dragEnterEvent(QDragEnterEvent* e) { dragMoveEvent(e); }
+
+bool Tdlg_spiel::ueber_flaeche(QDropEvent* e) {
+  // Only the free surface is the dialog's own: whatever lies on it refuses the tile. Events that
+  // a child ignored arrive here too, so the point decides, not the receiver.
+  const QPoint p = e->position().toPoint();
+  QLabel* tile = childAt(p) ? nullptr : tile_von(e->mimeData());
+  bool annehmen = false;
+  if (tile) FormDragOver(this, tile, p.x(), p.y(), annehmen);
+  if (annehmen)
+    e->acceptProposedAction();
+  else
+    e->ignore();
+  return annehmen;
+}
+
+void Tdlg_spiel::dragMoveEvent(QDragMoveEvent* e) { ueber_flaeche(e); }
+
+void Tdlg_spiel::dropEvent(QDropEvent* e) {
+  if (!ueber_flaeche(e)) return;
+  drop_ziel = this;
+  drop_punkt = e->position().toPoint();
 }
