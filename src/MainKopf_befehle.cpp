@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
@@ -57,6 +59,24 @@ QIcon grosses_bild(const QAction* a) {
   return QFile::exists(datei) ? QIcon(datei) : QIcon();
 }
 
+// A read-only cell would take Ctrl+A as "select all"; the window's commands come first.
+class BefehleVorrang : public QObject {
+ public:
+  explicit BefehleVorrang(QWidget* fenster) : QObject(fenster), fenster(fenster) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride) return false;
+    const QKeySequence taste(static_cast<QKeyEvent*>(e)->keyCombination());
+    for (const QAction* a : fenster->actions())
+      if (a->shortcut() == taste) return true;  // left unaccepted: the shortcut runs
+    return false;
+  }
+
+ private:
+  QWidget* fenster;
+};
+
 }  // namespace
 
 void Tfrm_main::befehle_erzeugen() {
@@ -77,6 +97,8 @@ void Tfrm_main::befehle_erzeugen() {
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
   addAction(act_play);
+  auto* vorrang = new BefehleVorrang(this);
+  for (QLineEdit* zelle : Panel->findChildren<QLineEdit*>()) zelle->installEventFilter(vorrang);
 
   pop_menu = new QMenu(this);
   pop_menu->setObjectName(QStringLiteral("pop_menu"));

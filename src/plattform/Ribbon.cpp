@@ -40,7 +40,7 @@ QString ohne_kuerzel(QString text) {
 TRibbonSeite::TRibbonSeite(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
 
 void TRibbonSeite::mouseMoveEvent(QMouseEvent* e) {
-  // Moves over a button are handed up here too; only the free surface shows the page's hint.
+  // Groups and captions track the mouse and hand their moves up here; buttons keep their own hint.
   for (QWidget* w = childAt(e->position().toPoint()); w && w != this; w = w->parentWidget())
     if (qobject_cast<QToolButton*>(w)) return QWidget::mouseMoveEvent(e);
   if (!statusTip().isEmpty()) {
@@ -65,6 +65,9 @@ TRibbonGroup::TRibbonGroup(const QString& caption, int rows, QWidget* parent) : 
   beschriftung = new QLabel(caption, this);
   beschriftung->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   beschriftung->setForegroundRole(QPalette::PlaceholderText);
+  // Without tracking, moves over the group would not reach the page below it.
+  setMouseTracking(true);
+  beschriftung->setMouseTracking(true);
   stapel->addWidget(beschriftung);
 }
 
@@ -137,6 +140,8 @@ QToolButton* TRibbonApplicationMenu::fussknopf(const QString& caption, const QSt
   k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   k->setProperty("keyTip", keytip);
   hint_setzen(k, hint);
+  // Moves over the button stay with it: the menu would otherwise replace its hint with the foot's.
+  k->setAttribute(Qt::WA_NoMousePropagation);
   connect(k, &QToolButton::clicked, this, [this, befehl] {
     close();
     befehl->trigger();
@@ -218,6 +223,7 @@ TRibbonGroup* TRibbon::gruppe(TRibbonSeite* s, const QString& name, const QStrin
   auto* linie = new QFrame(s);
   linie->setFrameShape(QFrame::VLine);
   linie->setFrameShadow(QFrame::Sunken);
+  linie->setMouseTracking(true);
   reihe->insertWidget(vor + 1, linie);
   return g;
 }
