@@ -443,7 +443,7 @@ class TstBefehle : public QObject {
       QTRY_COMPARE(QApplication::focusWidget(), ziel);
     }
     const QStringList vorher = zustand(s.f);
-    Modal m;
+    Modal m(3000);
     m.druecke(QStringLiteral("&Abbrechen"));
     QTest::keyClick(ziel, Qt::Key_A, Qt::ControlModifier);
     QTRY_VERIFY(m.fertig());
@@ -492,7 +492,7 @@ class TstBefehle : public QObject {
       s.f.spiel_aktiv = false;
       const QStringList vorher = zustand(s.f);
 
-      Modal m;
+      Modal m(3000);
       m.dann([&tipp, &antwort](QWidget* w) {
         auto* d = qobject_cast<Tdlg_spiel*>(w);
         if (!d) return QTest::qFail("Kein Spieldialog", __FILE__, __LINE__);
@@ -554,7 +554,7 @@ class TstBefehle : public QObject {
     if (stelle.isNull()) stelle = w->rect().center();
     QCOMPARE(s.f.Panel->childAt(w->mapTo(s.f.Panel, stelle)) == nullptr, minimiert);
     QTest::mouseDClick(s.f.windowHandle(), Qt::LeftButton, {}, w->mapTo(&s.f, stelle));
-    QTRY_COMPARE(s.f.isMinimized(), minimiert);
+    QCOMPARE(s.f.isMinimized(), minimiert);
     QVERIFY(s.f.isVisible());
   }
 
@@ -687,6 +687,11 @@ class TstBefehle : public QObject {
     QMenu* haupt = s.f.RibbonApplicationMenuBar1;
     QTest::mouseClick(rib->Anwendungsknopf(), Qt::LeftButton);
     QTRY_VERIFY(haupt->isVisible());
+    // Straight from the ribbon onto the foot button.
+    QToolButton* fuss = haupt->findChild<QToolButton*>();
+    zeige_auf(fuss);
+    QTRY_COMPARE(s.f.panel_text(0), QStringLiteral("Beendet das Spiel"));
+
     QMenu* extras = untermenue(haupt, QStringLiteral("&Extras"));
     zeige_auf(haupt, haupt->actionGeometry(extras->menuAction()).center());
     QTRY_VERIFY(extras->isVisible());
@@ -699,7 +704,6 @@ class TstBefehle : public QObject {
 
     // On its way down to the foot button the pointer crosses the foot's free left end, which
     // closes the submenu and has no hint.
-    QToolButton* fuss = haupt->findChild<QToolButton*>();
     zeige_auf(fuss->parentWidget(), QPoint(3, fuss->parentWidget()->height() / 2));
     QTRY_VERIFY(!extras->isVisible());
     QTRY_COMPARE(s.f.panel_text(0), QString());

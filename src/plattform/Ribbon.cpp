@@ -140,8 +140,6 @@ QToolButton* TRibbonApplicationMenu::fussknopf(const QString& caption, const QSt
   k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   k->setProperty("keyTip", keytip);
   hint_setzen(k, hint);
-  // Moves over the button stay with it: the menu would otherwise replace its hint with the foot's.
-  k->setAttribute(Qt::WA_NoMousePropagation);
   connect(k, &QToolButton::clicked, this, [this, befehl] {
     close();
     befehl->trigger();
