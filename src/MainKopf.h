@@ -16,6 +16,9 @@ class QMenu;
 class QStatusBar;
 class QTimer;
 class TRibbon;
+class TRibbonApplicationMenu;
+class TRibbonGroup;
+class TRibbonSeite;
 
 // The main window: the board, the game it shows, and every command of the program.
 class Tfrm_main : public QMainWindow {
@@ -42,6 +45,14 @@ class Tfrm_main : public QMainWindow {
 
   // --- controls ---------------------------------------------------------------------------
   TRibbon* rib_zahlfuchs = nullptr;
+  TRibbonSeite* rib_datei = nullptr;
+  TRibbonSeite* rib_anwendung = nullptr;
+  TRibbonSeite* rib_hilfe = nullptr;
+  TRibbonGroup* RibbonGroup1 = nullptr;
+  TRibbonGroup* RibbonGroup2 = nullptr;
+  TRibbonGroup* RibbonGroup3 = nullptr;
+  TRibbonApplicationMenu* RibbonApplicationMenuBar1 = nullptr;
+  QWidget* RibbonQuickAccessToolbar1 = nullptr;
   QFrame* Panel = nullptr;
   QLabel* lbl_spiel[REIHEN] = {};  // row 7's object name is "lpl_spiel_7"
   QLineEdit* edt_sp[REIHEN][STELLEN] = {};
@@ -89,8 +100,7 @@ class Tfrm_main : public QMainWindow {
   void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
 
   // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
-  static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut,
-                       qint32& richtig);
+  static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut, qint32& richtig);
   static QString zeit_text(quint32 s);
 
   // True when the file was written; a failure has been shown already.
@@ -134,6 +144,7 @@ class Tfrm_main : public QMainWindow {
   void spielfeld_bauen();
   void zeilen_anwenden(const QList<QByteArray>& zeilen);
   void befehle_erzeugen();
+  void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
 
   bool erstmals_gezeigt = false;

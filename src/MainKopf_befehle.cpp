@@ -1,9 +1,14 @@
 #include <QAction>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 #include "MainKopf.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Ribbon.h"
 #include "plattform/Shell.h"
 
 namespace {
@@ -36,7 +41,8 @@ const Befehl BEFEHLE[] = {
      "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 5, 102, "", &Tfrm_main::act_spielExecute},
     {&Tfrm_main::act_options, "act_options", "Extras", "&Optionen...", "Optionen |Optionen bearbeiten", 9, 104, "104",
      &Tfrm_main::act_optionenExecute},
-    {&Tfrm_main::act_help, "act_help", "Hilfe", "&Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, "", &Tfrm_main::act_hilfeExecute},
+    {&Tfrm_main::act_help, "act_help", "Hilfe", "&Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, "",
+     &Tfrm_main::act_hilfeExecute},
     {&Tfrm_main::act_information, "act_information", "Hilfe", "&Info...", "Information |Information über das Programm",
      6, 106, "", nullptr},
     {&Tfrm_main::kurz_spiel, "kurz_spiel", "Extras", "Spiel...",
@@ -46,6 +52,30 @@ const Befehl BEFEHLE[] = {
 };
 
 constexpr int BILDER = 12;
+
+// Big buttons want a drawn 32-pixel image; without one the small image is scaled up.
+QIcon grosses_bild(const QAction* a) {
+  const QString datei = QStringLiteral(":/bilder/befehl_%1_gross.png").arg(a->property("bild").toInt());
+  return QFile::exists(datei) ? QIcon(datei) : QIcon();
+}
+
+// A read-only cell would take Ctrl+A as "select all"; the window's commands come first.
+class BefehleVorrang : public QObject {
+ public:
+  explicit BefehleVorrang(QWidget* fenster) : QObject(fenster), fenster(fenster) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::ShortcutOverride) return false;
+    const QKeySequence taste(static_cast<QKeyEvent*>(e)->keyCombination());
+    for (const QAction* a : fenster->actions())
+      if (a->shortcut() == taste) return true;  // left unaccepted: the shortcut runs
+    return false;
+  }
+
+ private:
+  QWidget* fenster;
+};
 
 }  // namespace
 
@@ -67,6 +97,8 @@ void Tfrm_main::befehle_erzeugen() {
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
   addAction(act_play);
+  auto* vorrang = new BefehleVorrang(this);
+  for (QLineEdit* zelle : Panel->findChildren<QLineEdit*>()) zelle->installEventFilter(vorrang);
 
   pop_menu = new QMenu(this);
   pop_menu->setObjectName(QStringLiteral("pop_menu"));
@@ -93,6 +125,54 @@ void Tfrm_main::befehle_erzeugen() {
   Neu1 = eintrag(act_new, "Neu1");
   ffnen1 = eintrag(act_open, "ffnen1");
   Speichern1 = eintrag(act_save, "Speichern1");
+
+  ribbon_fuellen();
+}
+
+void Tfrm_main::ribbon_fuellen() {
+  TRibbon* rib = rib_zahlfuchs;
+  rib->setCaption(QStringLiteral("Zahlfuchs"));
+
+  rib_datei = rib->seite(QStringLiteral("rib_datei"), QStringLiteral("Datei"));
+  hilfe_setzen(rib_datei, HilfeArt::Kontext, 100);
+  hint_setzen(rib_datei, QStringLiteral("Spielinformationen|Spielinformationen"));
+  RibbonGroup1 = rib->gruppe(rib_datei, QStringLiteral("RibbonGroup1"), QStringLiteral("Spielinformationen"), 2);
+  RibbonGroup1->gross(act_new, grosses_bild(act_new));
+  RibbonGroup1->gross(act_open, grosses_bild(act_open));
+  RibbonGroup1->klein(act_save);
+  RibbonGroup1->klein(act_save_as);
+
+  rib_anwendung = rib->seite(QStringLiteral("rib_anwendung"), QStringLiteral("Anwendung"));
+  hilfe_setzen(rib_anwendung, HilfeArt::Kontext, 102);
+  RibbonGroup2 = rib->gruppe(rib_anwendung, QStringLiteral("RibbonGroup2"), QStringLiteral("Extras"), 2);
+  RibbonGroup2->gross(act_play, grosses_bild(act_play));
+  RibbonGroup2->klein(act_options);
+
+  rib_hilfe = rib->seite(QStringLiteral("rib_hilfe"), QStringLiteral("Hilfe"));
+  hilfe_setzen(rib_hilfe, HilfeArt::Kontext, 106);
+  RibbonGroup3 = rib->gruppe(rib_hilfe, QStringLiteral("RibbonGroup3"), QStringLiteral("Hilfe"), 3);
+  RibbonGroup3->gross(act_help, grosses_bild(act_help));
+  RibbonGroup3->klein(act_information);
+
+  // Groups carry no help of their own: F1 there falls through to the page.
+  for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3}) hilfe_setzen(g, HilfeArt::Kontext, 0);
+  rib->seite_waehlen(0);
+
+  RibbonApplicationMenuBar1 = rib->ApplicationMenu();
+  RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
+  QMenu* datei = RibbonApplicationMenuBar1->untermenue(QStringLiteral("&Datei"));
+  datei->addActions({act_new, act_open, act_save, act_save_as, act_end});
+  QMenu* extras = RibbonApplicationMenuBar1->untermenue(QStringLiteral("&Extras"));
+  extras->addActions({act_play, act_options});
+  RibbonApplicationMenuBar1->fussknopf(QStringLiteral("&Beenden"), QStringLiteral("Beenden |Beendet das Spiel"),
+                                       QStringLiteral("Programm schliessen"), act_end);
+
+  RibbonQuickAccessToolbar1 = rib->QuickAccessToolbar();
+  RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
+  rib->schnellknopf(kurz_spiel, QStringLiteral("&Spiel..."));
+  rib->schnellknopf(kurz_optionen, QStringLiteral("O&ptionen..."));
+
+  connect(rib, &TRibbon::HelpButtonClick, this, [this](QObject* s) { rib_zahlfuchsHelpButtonClick(s); });
 }
 
 void Tfrm_main::act_beendenExecute(QObject*) { close(); }

@@ -1,11 +1,110 @@
 #pragma once
 
+#include <QMenu>
 #include <QWidget>
 
-// The ribbon across the top of the main window.
+class QAction;
+class QGridLayout;
+class QHBoxLayout;
+class QIcon;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+// A page of the ribbon. Its hint shows while the pointer rests on its free surface, also after
+// the pointer came back from one of its buttons.
+class TRibbonSeite : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TRibbonSeite(QWidget* parent = nullptr);
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A group of command buttons with its caption at the bottom. Big buttons take the full height;
+// small ones fill columns of `Rows` from top to bottom.
+class TRibbonGroup : public QWidget {
+  Q_OBJECT
+
+ public:
+  TRibbonGroup(const QString& caption, int rows, QWidget* parent = nullptr);
+
+  QString Caption() const;
+  int Rows() const { return zeilen; }
+
+  QToolButton* gross(QAction* befehl, const QIcon& bild);
+  QToolButton* klein(QAction* befehl);
+
+ private:
+  QToolButton* knopf(QAction* befehl);
+
+  QGridLayout* raster;
+  QLabel* beschriftung;
+  int zeilen;
+  int spalte = 0;
+  int zeile = 0;
+};
+
+// The menu behind the application button: entries and submenus, and a row of buttons at its foot.
+class TRibbonApplicationMenu : public QMenu {
+  Q_OBJECT
+
+ public:
+  explicit TRibbonApplicationMenu(QWidget* parent = nullptr);
+
+  // A submenu, placed above the foot.
+  QMenu* untermenue(const QString& titel);
+
+  // A button at the foot of the menu that runs `befehl` and closes the menu.
+  QToolButton* fussknopf(const QString& caption, const QString& hint, const QString& keytip, QAction* befehl);
+
+ private:
+  QAction* fusslinie;
+  QHBoxLayout* fuss;
+};
+
+// The ribbon across the top of the main window: the application button with its menu, the quick
+// access bar, the caption, the tabs with their pages, and the help button.
 class TRibbon : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TRibbon(QWidget* parent = nullptr) : QWidget(parent) {}
+  explicit TRibbon(QWidget* parent = nullptr);
+
+  QString Caption() const;
+  void setCaption(const QString& caption);
+
+  TRibbonSeite* seite(const QString& name, const QString& titel);
+  TRibbonGroup* gruppe(TRibbonSeite* seite, const QString& name, const QString& caption, int rows);
+  int aktuelle_seite() const;
+  void seite_waehlen(int index);
+
+  TRibbonApplicationMenu* ApplicationMenu() const { return menue; }
+  QWidget* QuickAccessToolbar() const { return schnellzugriff; }
+  // An image-only button of the quick access bar; the caption is kept but not shown.
+  QToolButton* schnellknopf(QAction* befehl, const QString& caption);
+
+  QToolButton* Anwendungsknopf() const { return anwendungsknopf; }
+  QToolButton* Hilfeknopf() const { return hilfeknopf; }
+
+  void anwendungsmenue_oeffnen();
+
+ Q_SIGNALS:
+  void HelpButtonClick(QObject* sender);
+
+ protected:
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void anwendungsbild_setzen();
+
+  QToolButton* anwendungsknopf;
+  TRibbonApplicationMenu* menue;
+  QWidget* schnellzugriff;
+  QLabel* titel;
+  QTabWidget* reiter;
+  QToolButton* hilfeknopf;
 };

@@ -1,0 +1,283 @@
+#include "plattform/Ribbon.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+
+#include "plattform/Hinweis.h"
+
+namespace {
+
+constexpr int HOEHE = 143;
+constexpr int OBERE_LEISTE = 24;  // quick access bar and caption
+constexpr int KNOPF_RAND = 40;    // the application button reaches into the tab row
+constexpr int KLEINE_HOEHE = 22;
+
+// Ribbon buttons offer no access keys (key tips take their place), so "&" is dropped.
+QString ohne_kuerzel(QString text) {
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (text.at(i) == u'&') text.remove(i, 1);
+  return text;
+}
+
+}  // namespace
+
+// --- page ---------------------------------------------------------------------------------------
+
+TRibbonSeite::TRibbonSeite(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+void TRibbonSeite::mouseMoveEvent(QMouseEvent* e) {
+  // Groups and captions track the mouse and hand their moves up here; buttons keep their own hint.
+  for (QWidget* w = childAt(e->position().toPoint()); w && w != this; w = w->parentWidget())
+    if (qobject_cast<QToolButton*>(w)) return QWidget::mouseMoveEvent(e);
+  if (!statusTip().isEmpty()) {
+    QStatusTipEvent tip(statusTip());
+    QCoreApplication::sendEvent(this, &tip);
+  }
+  QWidget::mouseMoveEvent(e);
+}
+
+// --- group --------------------------------------------------------------------------------------
+
+TRibbonGroup::TRibbonGroup(const QString& caption, int rows, QWidget* parent) : QWidget(parent), zeilen(rows) {
+  auto* stapel = new QVBoxLayout(this);
+  stapel->setContentsMargins(3, 2, 3, 1);
+  stapel->setSpacing(0);
+  raster = new QGridLayout;
+  raster->setContentsMargins(0, 0, 0, 0);
+  raster->setHorizontalSpacing(2);
+  raster->setVerticalSpacing(0);
+  raster->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  stapel->addLayout(raster, 1);
+  beschriftung = new QLabel(caption, this);
+  beschriftung->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+  beschriftung->setForegroundRole(QPalette::PlaceholderText);
+  // Without tracking, moves over the group would not reach the page below it.
+  setMouseTracking(true);
+  beschriftung->setMouseTracking(true);
+  stapel->addWidget(beschriftung);
+}
+
+QString TRibbonGroup::Caption() const { return beschriftung->text(); }
+
+QToolButton* TRibbonGroup::knopf(QAction* befehl) {
+  auto* k = new QToolButton(this);
+  k->setDefaultAction(befehl);
+  k->setText(ohne_kuerzel(befehl->text()));
+  k->setAutoRaise(true);
+  k->setFocusPolicy(Qt::NoFocus);
+  return k;
+}
+
+QToolButton* TRibbonGroup::gross(QAction* befehl, const QIcon& bild) {
+  if (zeile > 0) {
+    ++spalte;
+    zeile = 0;
+  }
+  QToolButton* k = knopf(befehl);
+  if (!bild.isNull()) k->setIcon(bild);
+  k->setIconSize(QSize(32, 32));
+  k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  k->setMinimumWidth(44);
+  raster->addWidget(k, 0, spalte, qMax(zeilen, 1), 1, Qt::AlignTop);
+  ++spalte;
+  return k;
+}
+
+QToolButton* TRibbonGroup::klein(QAction* befehl) {
+  QToolButton* k = knopf(befehl);
+  k->setIconSize(QSize(16, 16));
+  k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  k->setFixedHeight(KLEINE_HOEHE);
+  k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  raster->addWidget(k, zeile, spalte, Qt::AlignLeft | Qt::AlignTop);
+  if (++zeile >= zeilen) {
+    zeile = 0;
+    ++spalte;
+  }
+  return k;
+}
+
+// --- application menu ---------------------------------------------------------------------------
+
+TRibbonApplicationMenu::TRibbonApplicationMenu(QWidget* parent) : QMenu(parent) {
+  auto* fussfeld = new QWidget(this);
+  fussfeld->setMinimumWidth(240);
+  fuss = new QHBoxLayout(fussfeld);
+  fuss->setContentsMargins(4, 4, 4, 4);
+  fuss->addStretch(1);
+  auto* eintrag = new QWidgetAction(this);
+  eintrag->setDefaultWidget(fussfeld);
+  fusslinie = addSeparator();
+  addAction(eintrag);
+}
+
+QMenu* TRibbonApplicationMenu::untermenue(const QString& titel) {
+  auto* m = new QMenu(titel, this);
+  insertMenu(fusslinie, m);
+  return m;
+}
+
+QToolButton* TRibbonApplicationMenu::fussknopf(const QString& caption, const QString& hint, const QString& keytip,
+                                               QAction* befehl) {
+  auto* k = new QToolButton;
+  k->setText(caption);
+  k->setIcon(befehl->icon());
+  k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  k->setProperty("keyTip", keytip);
+  hint_setzen(k, hint);
+  connect(k, &QToolButton::clicked, this, [this, befehl] {
+    close();
+    befehl->trigger();
+  });
+  fuss->addWidget(k);
+  return k;
+}
+
+// --- ribbon -------------------------------------------------------------------------------------
+
+TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
+  setFixedHeight(HOEHE);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+  reiter = new QTabWidget(this);
+  reiter->setObjectName(QStringLiteral("rib_reiter"));
+  reiter->setDocumentMode(false);
+  reiter->tabBar()->setFocusPolicy(Qt::NoFocus);
+  // Room for the application button, which reaches down into the tab row.
+  auto* platzhalter = new QWidget(reiter);
+  auto* abstand = new QHBoxLayout(platzhalter);
+  abstand->setContentsMargins(0, 0, 0, 0);
+  abstand->addSpacing(KNOPF_RAND + 6);
+  reiter->setCornerWidget(platzhalter, Qt::TopLeftCorner);
+
+  hilfeknopf = new QToolButton(reiter);
+  hilfeknopf->setObjectName(QStringLiteral("rib_hilfeknopf"));
+  hilfeknopf->setText(QStringLiteral("?"));
+  hilfeknopf->setAutoRaise(true);
+  hilfeknopf->setFocusPolicy(Qt::NoFocus);
+  reiter->setCornerWidget(hilfeknopf, Qt::TopRightCorner);
+  connect(hilfeknopf, &QToolButton::clicked, this, [this] { Q_EMIT HelpButtonClick(this); });
+
+  schnellzugriff = new QWidget(this);
+  auto* reihe = new QHBoxLayout(schnellzugriff);
+  reihe->setContentsMargins(0, 0, 0, 0);
+  reihe->setSpacing(1);
+
+  titel = new QLabel(this);
+  titel->setAlignment(Qt::AlignCenter);
+  titel->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  menue = new TRibbonApplicationMenu(this);
+
+  anwendungsknopf = new QToolButton(this);
+  anwendungsknopf->setObjectName(QStringLiteral("rib_anwendungsknopf"));
+  anwendungsknopf->setIconSize(QSize(32, 32));
+  anwendungsknopf->setAutoRaise(true);
+  anwendungsknopf->setFocusPolicy(Qt::NoFocus);
+  anwendungsknopf->setProperty("keyTip", QStringLiteral("F"));
+  connect(anwendungsknopf, &QToolButton::clicked, this, &TRibbon::anwendungsmenue_oeffnen);
+  auto* taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
+  connect(taste, &QShortcut::activated, this, &TRibbon::anwendungsmenue_oeffnen);
+  anwendungsbild_setzen();
+}
+
+QString TRibbon::Caption() const { return titel->text(); }
+
+void TRibbon::setCaption(const QString& caption) { titel->setText(caption); }
+
+TRibbonSeite* TRibbon::seite(const QString& name, const QString& titel_text) {
+  auto* s = new TRibbonSeite;
+  s->setObjectName(name);
+  auto* reihe = new QHBoxLayout(s);
+  reihe->setContentsMargins(2, 1, 2, 1);
+  reihe->setSpacing(0);
+  reihe->addStretch(1);
+  reiter->addTab(s, titel_text);
+  return s;
+}
+
+TRibbonGroup* TRibbon::gruppe(TRibbonSeite* s, const QString& name, const QString& caption, int rows) {
+  auto* g = new TRibbonGroup(caption, rows, s);
+  g->setObjectName(name);
+  auto* reihe = static_cast<QHBoxLayout*>(s->layout());
+  // Groups stand side by side, each closed by a thin line; the stretch stays last.
+  const int vor = reihe->count() - 1;
+  reihe->insertWidget(vor, g);
+  auto* linie = new QFrame(s);
+  linie->setFrameShape(QFrame::VLine);
+  linie->setFrameShadow(QFrame::Sunken);
+  linie->setMouseTracking(true);
+  reihe->insertWidget(vor + 1, linie);
+  return g;
+}
+
+int TRibbon::aktuelle_seite() const { return reiter->currentIndex(); }
+
+void TRibbon::seite_waehlen(int index) { reiter->setCurrentIndex(index); }
+
+QToolButton* TRibbon::schnellknopf(QAction* befehl, const QString& caption) {
+  auto* k = new QToolButton(schnellzugriff);
+  k->setDefaultAction(befehl);
+  k->setText(caption);
+  // The caption is not shown, so it must not claim an access key either.
+  k->setShortcut(QKeySequence());
+  k->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  k->setIconSize(QSize(16, 16));
+  k->setAutoRaise(true);
+  k->setFocusPolicy(Qt::NoFocus);
+  schnellzugriff->layout()->addWidget(k);
+  schnellzugriff->adjustSize();
+  return k;
+}
+
+void TRibbon::anwendungsmenue_oeffnen() {
+  if (menue->isVisible()) return;
+  anwendungsbild_setzen();
+  menue->popup(anwendungsknopf->mapToGlobal(QPoint(0, anwendungsknopf->height())));
+}
+
+void TRibbon::anwendungsbild_setzen() {
+  QIcon bild = window()->windowIcon();
+  if (bild.isNull()) bild = style()->standardIcon(QStyle::SP_ComputerIcon);
+  anwendungsknopf->setIcon(bild);
+}
+
+bool TRibbon::event(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::WindowIconChange:
+    case QEvent::ApplicationWindowIconChange:
+    case QEvent::ParentChange:
+    case QEvent::Show:
+      anwendungsbild_setzen();
+      break;
+    default:
+      break;
+  }
+  return QWidget::event(e);
+}
+
+void TRibbon::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  anwendungsknopf->setGeometry(3, 2, KNOPF_RAND, KNOPF_RAND);
+  const QSize schnell = schnellzugriff->sizeHint();
+  schnellzugriff->setGeometry(KNOPF_RAND + 8, (OBERE_LEISTE - schnell.height()) / 2, schnell.width(), schnell.height());
+  titel->setGeometry(0, 0, width(), OBERE_LEISTE);
+  reiter->setGeometry(0, OBERE_LEISTE, width(), height() - OBERE_LEISTE);
+  anwendungsknopf->raise();
+  schnellzugriff->raise();
+}
