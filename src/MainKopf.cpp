@@ -23,6 +23,10 @@ constexpr int SPLASH_NACHLAUF_MS = 2000;
 Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Zahlfuchs"));
+  QIcon icon;
+  for (const char* groesse : {"_16", "_32", ""})
+    icon.addFile(QStringLiteral(":/bilder/zahlfuchs%1.png").arg(QLatin1String(groesse)));
+  setWindowIcon(icon);
   QFont schrift(QStringLiteral("MS Sans Serif"));
   schrift.setPixelSize(11);
   setFont(schrift);
