@@ -7,8 +7,10 @@
 // top-level window whose title is TEXT and that is not a splash screen. At that moment it reads
 // the program's peak resident size and its mapped libraries, kills it and prints one line:
 //
-//   ms=<milliseconds> kb=<peak RSS in KiB> gl=<GL drivers or GL integration plugins, or ->
+//   ms=<milliseconds> kb=<peak RSS in KiB> cpu=<CPU milliseconds> gl=<GL drivers or GL plugins, or ->
 //
+// The CPU time (user and system, until the kill a moment after mapping) suffers far less than
+// the wall time when other work shares the machine.
 // With --libs, a second line lists every GL-related object in the process, the loader stubs
 // that libQt6Gui links included.
 #include <fcntl.h>
@@ -86,11 +88,10 @@ long status_kib(pid_t pid, const char* feld) {
 // GL-related objects mapped into the process. `treiber` keeps only what would mean that GL was
 // really set up (drivers, Qt's GL integration plugins), not the loader stubs every Qt GUI links.
 std::vector<std::string> gl_objekte(pid_t pid, bool treiber) {
-  static const char* const alle[] = {"libGL",     "libEGL",    "libGLX",    "libOpenGL", "libGLdispatch",
-                                     "libGLES",   "_dri.so",   "libgallium", "glintegration", "libgbm",
-                                     "swrast",    "mesa"};
-  static const char* const nur_treiber[] = {"libGL.so", "_mesa", "_dri.so", "libgallium", "glintegration",
-                                            "swrast",   "libGLES", "libgbm"};
+  static const char* const alle[] = {"libGL",   "libEGL",     "libGLX",        "libOpenGL", "libGLdispatch", "libGLES",
+                                     "_dri.so", "libgallium", "glintegration", "libgbm",    "swrast",        "mesa"};
+  static const char* const nur_treiber[] = {"libGL.so",      "_mesa",  "_dri.so", "libgallium",
+                                            "glintegration", "swrast", "libGLES", "libgbm"};
   std::ifstream f("/proc/" + std::to_string(pid) + "/maps");
   std::vector<std::string> gefunden;
   std::string zeile;
@@ -172,7 +173,8 @@ int main(int argc, char* argv[]) {
     _exit(127);
   }
 
-  const Uhr::time_point frist = start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(frist_s));
+  const Uhr::time_point frist =
+      start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(frist_s));
   double ms = -1;
   long kib = -1;
   std::string gl, gl_alle;
@@ -223,7 +225,10 @@ int main(int argc, char* argv[]) {
   }
   // VmHWM at the moment of mapping is the figure; the child's own peak only if /proc failed.
   if (kib < 0) kib = verbrauch.ru_maxrss;
-  std::printf("ms=%.2f kb=%ld gl=%s\n", ms, kib, gl.c_str());
+  const double cpu_ms = (static_cast<double>(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) * 1e6 +
+                         static_cast<double>(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec)) /
+                        1e3;
+  std::printf("ms=%.2f kb=%ld cpu=%.1f gl=%s\n", ms, kib, cpu_ms, gl.c_str());
   if (libs) std::printf("libs=%s\n", gl_alle.c_str());
   return 0;
 }
