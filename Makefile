@@ -1,11 +1,12 @@
 # make run  - installs what is missing, builds, starts the game
 # make test - installs what is missing, builds, runs every test headless
+# make bench - start-up and turn benchmarks (bench/laufen.sh, own build in build-bench/)
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
           libqt6network6 libgl-dev fonts-dejavu-core
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all run test deps build clean
+.PHONY: all run test deps build clean bench
 
 all: build
 
@@ -27,6 +28,9 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure
+
+bench: deps
+	bash bench/laufen.sh
 
 clean:
 	rm -rf $(BUILD)

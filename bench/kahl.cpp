@@ -1,0 +1,81 @@
+// zf_kahl: the yardstick for the start-up time. A bare Qt main window with as many widgets as the
+// game's main window, placed the same way: a 143 px strip on top, a framed board of 15 rows
+// (caption, six cells, "gut", cell, "richtig", cell) and a status bar with three panels.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* beschriftung(QWidget* eltern, const QString& text, int links, int oben) {
+  auto* l = new QLabel(text, eltern);
+  l->move(links, oben);
+  l->adjustSize();
+  return l;
+}
+
+QLineEdit* zelle(QWidget* eltern, int links, int oben) {
+  auto* e = new QLineEdit(eltern);
+  e->setGeometry(links, oben, 30, 21);
+  e->setReadOnly(true);
+  e->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette p = e->palette();
+  p.setColor(QPalette::Base, QColor(0xd4, 0xd0, 0xc8));
+  e->setPalette(p);
+  return e;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
+
+  QMainWindow fenster;
+  fenster.setWindowTitle(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Zahlfuchs"));
+  QFont schrift(QStringLiteral("MS Sans Serif"));
+  schrift.setPixelSize(11);
+  fenster.setFont(schrift);
+
+  auto* mitte = new QWidget(&fenster);
+  auto* stapel = new QVBoxLayout(mitte);
+  stapel->setContentsMargins(0, 0, 0, 0);
+  stapel->setSpacing(0);
+  auto* oben = new QWidget(mitte);
+  oben->setFixedHeight(143);
+  stapel->addWidget(oben);
+
+  auto* brett = new QFrame(&fenster);
+  brett->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  for (int r = 0; r < 15; ++r) {
+    const int d = 28 * (14 - r);
+    beschriftung(brett, QStringLiteral("Spiel %1").arg(r, 2), 16, 16 + d);
+    for (int p = 0; p < 6; ++p) zelle(brett, 72 + 32 * p, 12 + d);
+    beschriftung(brett, QStringLiteral("gut"), 291, 14 + d);
+    zelle(brett, 312, 11 + d);
+    beschriftung(brett, QStringLiteral("richtig"), 368, 14 + d);
+    zelle(brett, 408, 11 + d);
+  }
+  stapel->addWidget(brett, 1);
+  fenster.setCentralWidget(mitte);
+
+  auto* leiste = new QStatusBar(&fenster);
+  leiste->setFixedHeight(19);
+  const int breiten[3] = {300, 100, 50};
+  const QString texte[3] = {QStringLiteral("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = new QLabel(texte[i], leiste);
+    panel->setFixedWidth(breiten[i]);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    leiste->addWidget(panel);
+  }
+  fenster.setStatusBar(leiste);
+
+  fenster.resize(473, 648);
+  fenster.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,114 @@
+#!/bin/bash
+# Start-up and turn benchmarks of Zahlfuchs.
+#
+#   bench/laufen.sh [LAEUFE] [ZUEGE]      (defaults: 21 start-ups of each program, 200 turns)
+#
+# Installs what the benchmarks need beyond the game (Xvfb, xcb headers, pkg-config), builds into
+# build-bench/ with -DZF_BENCH=ON, starts its own Xvfb and prints the medians against the targets:
+#   start-up until the main window is mapped   within 1.3x of a bare Qt window with as many widgets
+#   peak resident memory at that moment        within 1.2x of the bare window
+#   one turn, OK pressed until the row shows   below 16 ms (median)
+# The two programs start alternately (game, bare, game, bare ...), after one discarded warm-up
+# start of each, every start with a fresh empty XDG_CONFIG_HOME. The CPU time of each start is
+# shown beside the wall time: it tells the programs apart even when the machine is busy.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+WURZEL=$PWD
+BAU=$WURZEL/build-bench
+LAEUFE=${1:-21}
+ZUEGE=${2:-200}
+
+PAKETE="xvfb libxcb1-dev pkg-config"
+fehlt=""
+for p in $PAKETE; do dpkg -s "$p" >/dev/null 2>&1 || fehlt="$fehlt $p"; done
+if [ -n "$fehlt" ]; then
+  SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
+  echo "Installiere:$fehlt"
+  $SUDO apt-get update -q && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q $fehlt
+fi
+
+cmake -S . -B "$BAU" -G Ninja -DZF_BENCH=ON >/dev/null
+cmake --build "$BAU" --target zahlfuchs zf_startuhr zf_kahl zf_zug
+
+TMP=$(mktemp -d /tmp/zf_bench.XXXXXX)
+XPID=""
+aufraeumen() {
+  [ -n "$XPID" ] && kill "$XPID" 2>/dev/null && wait "$XPID" 2>/dev/null
+  rm -rf "$TMP"
+}
+trap aufraeumen EXIT
+
+mkdir -m 700 "$TMP/laufzeit" "$TMP/heim"
+export XDG_RUNTIME_DIR=$TMP/laufzeit HOME=$TMP/heim
+export QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none
+unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_FONT_DPI WAYLAND_DISPLAY
+
+# Xvfb picks a free display number itself and writes it to fd 3 once it accepts clients.
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$TMP/anzeige" 2>"$TMP/xvfb.log" &
+XPID=$!
+for _ in $(seq 100); do [ -s "$TMP/anzeige" ] && break; sleep 0.1; done
+[ -s "$TMP/anzeige" ] || { echo "Xvfb startet nicht:"; cat "$TMP/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n1 "$TMP/anzeige")
+
+UHR=$BAU/bench/zf_startuhr
+messen() {  # messen NAME PROGRAMM -> appends "ms kb cpu gl" to $TMP/NAME
+  local zeile
+  zeile=$(cd "$BAU/spiel" && "$UHR" --titel Zahlfuchs -- "$2" 2>>"$TMP/programme.log")
+  echo "$zeile" | sed -n 's/^ms=\([0-9.]*\) kb=\([0-9]*\) cpu=\([0-9.]*\) gl=\(.*\)$/\1 \2 \3 \4/p' >>"$TMP/$1"
+}
+
+echo "Last vorher: $(uptime)"
+: >"$TMP/spiel"
+: >"$TMP/kahl"
+messen aufwaermen "$BAU/spiel/zahlfuchs"
+messen aufwaermen "$BAU/bench/zf_kahl"
+for _ in $(seq "$LAEUFE"); do
+  messen spiel "$BAU/spiel/zahlfuchs"
+  messen kahl "$BAU/bench/zf_kahl"
+done
+(cd "$BAU/spiel" && "$UHR" --libs -- "$BAU/spiel/zahlfuchs" 2>/dev/null | sed -n 's/^libs=/GL-Objekte im Spiel (Lader, von libQt6Gui gelinkt): /p')
+
+export XDG_CONFIG_HOME=$TMP/zug_einstellungen
+mkdir -p "$XDG_CONFIG_HOME"
+zug=$("$BAU/bench/zf_zug" "$ZUEGE" 2>>"$TMP/programme.log")
+echo "Last nachher: $(uptime)"
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+spalte() { awk -v s="$2" '{ print $s }' "$TMP/$1"; }
+
+n_spiel=$(wc -l <"$TMP/spiel")
+n_kahl=$(wc -l <"$TMP/kahl")
+if [ "$n_spiel" -ne "$LAEUFE" ] || [ "$n_kahl" -ne "$LAEUFE" ]; then
+  echo "Nicht jeder Start wurde gemessen (Spiel $n_spiel, kahl $n_kahl von $LAEUFE):"
+  cat "$TMP/programme.log"
+  exit 1
+fi
+echo "Start Spiel (ms): $(spalte spiel 1 | tr '\n' ' ')"
+echo "Start kahl  (ms): $(spalte kahl 1 | tr '\n' ' ')"
+echo "RSS Spiel  (KiB): $(spalte spiel 2 | tr '\n' ' ')"
+echo "RSS kahl   (KiB): $(spalte kahl 2 | tr '\n' ' ')"
+echo "CPU Spiel   (ms): $(spalte spiel 3 | tr '\n' ' ')"
+echo "CPU kahl    (ms): $(spalte kahl 3 | tr '\n' ' ')"
+echo "Zug: $zug"
+
+t_spiel=$(spalte spiel 1 | median)
+t_kahl=$(spalte kahl 1 | median)
+m_spiel=$(spalte spiel 2 | median)
+m_kahl=$(spalte kahl 2 | median)
+c_spiel=$(spalte spiel 3 | median)
+c_kahl=$(spalte kahl 3 | median)
+gl=$(cat "$TMP/spiel" "$TMP/kahl" | awk '$4 != "-" { print $4 }' | sort -u | tr '\n' ' ')
+z=$(echo "$zug" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p')
+
+echo
+awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" '
+function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
+BEGIN {
+  printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
+  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Start bis Fenster (ms, " n " Läufe)", ts, tk, ts / tk, "<= 1.30", urteil(ts / tk <= 1.3)
+  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "CPU bis Fenster (ms, " n " Läufe)", cs, ck, cs / ck, "", "(zur Deutung)"
+  printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.20", urteil(ms / mk <= 1.2)
+  printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
+  printf "%-34s %10s %10s %8s %8s  %s\n", "GL-Treiber geladen", (gl == "" ? "nein" : gl), "", "", "nein", urteil(gl == "")
+}'

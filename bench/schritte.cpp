@@ -1,0 +1,88 @@
+// zf_schritte: where the game's start-up time and memory go. Takes the program entry's steps one
+// by one and prints, after each, the time since main() began and the resident size.
+//
+//   zf_schritte [ohne-splash] [ohne-dialoge] [ohne-uebersetzung]
+//
+// Leaving a step out shows what it costs. Ends once the main window is exposed.
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QWindow>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "MainKopf.h"
+#include "Splash.h"
+#include "optionen_dlg.h"
+#include "plattform/Anwendung.h"
+#include "spiel_dlg.h"
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+const Uhr::time_point beginn = Uhr::now();
+
+long kib(const char* feld) {
+  std::ifstream f("/proc/self/status");
+  std::string zeile;
+  const size_t n = std::strlen(feld);
+  while (std::getline(f, zeile))
+    if (zeile.compare(0, n, feld) == 0 && zeile.size() > n && zeile[n] == ':') return std::atol(zeile.c_str() + n + 1);
+  return -1;
+}
+
+void schritt(const char* was) {
+  std::printf("%8.1f ms  RSS %6ld KiB  Spitze %6ld KiB  %s\n",
+              std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count(), kib("VmRSS"), kib("VmHWM"), was);
+  std::fflush(stdout);
+}
+
+bool gesetzt(int argc, char** argv, const char* wort) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], wort) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  schritt("main");
+  Anwendung app(argc, argv);
+  schritt("Anwendungsobjekt");
+
+  QTranslator deutsch;
+  if (!gesetzt(argc, argv, "ohne-uebersetzung")) {
+    if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      Anwendung::installTranslator(&deutsch);
+    schritt("Übersetzung geladen");
+  }
+  app.MainFormOnTaskBar = true;
+  QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
+  app.HelpFile = QStringLiteral(".\\Zahlfuchs.chm");
+
+  if (!gesetzt(argc, argv, "ohne-splash")) {
+    frm_splash = new Tfrm_splash;
+    schritt("Splash gebaut");
+    frm_splash->show();
+    frm_splash->repaint();
+    QCoreApplication::processEvents();
+    schritt("Splash gezeigt und gemalt");
+  }
+
+  frm_main = new Tfrm_main;
+  schritt("Hauptfenster gebaut");
+  if (!gesetzt(argc, argv, "ohne-dialoge")) {
+    dlg_optionen = new Tdlg_optionen(frm_main);
+    dlg_spiel = new Tdlg_spiel(frm_main);
+    schritt("Dialoge gebaut");
+  }
+  frm_main->show();
+  schritt("Hauptfenster show()");
+  while (!frm_main->windowHandle() || !frm_main->windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  schritt("Hauptfenster sichtbar");
+  std::_Exit(0);
+}
