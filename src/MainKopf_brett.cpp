@@ -65,15 +65,18 @@ void Tfrm_main::spielfeld_bauen() {
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   StatusBar->setFixedHeight(19);
+  // Panels of fixed widths side by side; a narrow window cuts them off instead of growing.
+  auto* felder = new QWidget(StatusBar);
+  felder->setMinimumSize(0, 0);
   const int breiten[3] = {300, 100, 50};
   const QString texte[3] = {QStringLiteral("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
-  for (int i = 0; i < 3; ++i) {
-    StatusPanel[i] = new QLabel(texte[i], StatusBar);
+  for (int i = 0, links = 0; i < 3; links += breiten[i], ++i) {
+    StatusPanel[i] = new QLabel(texte[i], felder);
     StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    StatusPanel[i]->setFixedWidth(breiten[i]);
+    StatusPanel[i]->setGeometry(links, 0, breiten[i] - 2, 17);
     StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StatusBar->addWidget(StatusPanel[i]);
   }
+  StatusBar->addWidget(felder, 1);
   setStatusBar(StatusBar);
 }
 

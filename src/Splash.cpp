@@ -2,9 +2,9 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QScreen>
-#include <QVBoxLayout>
 
 Tfrm_splash* frm_splash = nullptr;
 
@@ -18,17 +18,17 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel1->setLineWidth(2);
-  auto* voll = new QVBoxLayout(this);
-  voll->setContentsMargins(0, 0, 0, 0);
-  voll->addWidget(Panel1);
+  Panel1->setGeometry(rect());
 
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setScaledContents(true);
-  Image1->setPixmap(QPixmap(QStringLiteral(":/bilder/splash.png")));
-  auto* innen = new QVBoxLayout(Panel1);
-  innen->setContentsMargins(4, 4, 4, 4);
-  innen->addWidget(Image1);
+  Image1->setGeometry(Panel1->contentsRect().adjusted(2, 2, -2, -2));
+  // Stretched once here: the label then holds only the picture it shows. The format is known, so
+  // no image plugin is asked.
+  QImageReader leser(QStringLiteral(":/bilder/splash.png"), "png");
+  leser.setAutoDetectImageFormat(false);
+  Image1->setPixmap(QPixmap::fromImage(leser.read().scaled(Image1->size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation)));
 
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -37,6 +37,13 @@ void TRadioGroup::setItemIndex(int index) {
   if (QAbstractButton* b = knoepfe->button(index)) b->setChecked(true);
 }
 
+void Tdlg_optionen::showEvent(QShowEvent* e) {
+  // Looking up the style's icons costs a theme lookup; most runs never open this dialog.
+  for (QPushButton* b : std::exchange(knoepfe_ohne_bild, {}))
+    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(b->property("bild").toInt())));
+  QDialog::showEvent(e);
+}
+
 Tdlg_optionen::Tdlg_optionen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("dlg_optionen"));
@@ -56,7 +63,8 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
     return g;
   };
   auto knopf = [this](const char* name, const QString& caption, QStyle::StandardPixmap bild, QRect ort) {
-    auto* b = new QPushButton(style()->standardIcon(bild), caption, this);
+    auto* b = new QPushButton(caption, this);
+    b->setProperty("bild", static_cast<int>(bild));
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(ort);
     return b;
@@ -81,6 +89,7 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   btn_cancel->setAutoDefault(false);
   btn_help->setAutoDefault(false);
   connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+  for (QPushButton* b : {btn_ok, btn_cancel, btn_help}) knoepfe_ohne_bild << b;
   connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
   // The button's own help settings are empty, so its request falls to the dialog.
   hilfe_setzen(btn_help, HilfeArt::Stichwort, 6);

@@ -81,9 +81,12 @@ class TstBrett : public QObject {
     QCOMPARE(f->panel_text(0), QStringLiteral("Mögliche Ziffern : 0 - 9"));
     QCOMPARE(f->panel_text(1), QStringLiteral("00:00:00"));
     QCOMPARE(f->panel_text(2), QString());
-    QCOMPARE(f->StatusPanel[0]->width(), 300);
-    QCOMPARE(f->StatusPanel[1]->width(), 100);
-    QCOMPARE(f->StatusPanel[2]->width(), 50);
+    // Panels 300, 100 and 50 wide, a two-pixel gap included.
+    QCOMPARE(f->StatusPanel[0]->geometry(), QRect(0, 0, 298, 17));
+    QCOMPARE(f->StatusPanel[1]->geometry(), QRect(300, 0, 98, 17));
+    QCOMPARE(f->StatusPanel[2]->geometry(), QRect(400, 0, 48, 17));
+    // Nothing in the window asks for more than its designed width.
+    QVERIFY(f->minimumSizeHint().width() <= 473);
   }
 
   void zeigen_data() {

@@ -678,7 +678,9 @@ int main(int argc, char** argv) {
   if (schrift.family() != QLatin1String(schriftName))
     std::fprintf(stderr, "Warnung: %s fehlt, gezeichnet mit %s\n", schriftName, qPrintable(schrift.family()));
 
-  bool gut = speichern(splash(), QStringLiteral("splash.png"));
+  // 256 colours: a quarter of the bytes to decode at every start.
+  bool gut = speichern(splash().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither),
+                       QStringLiteral("splash.png"));
   gut &= speichern(programmBild(256), QStringLiteral("zahlfuchs.png"));
   gut &= speichern(programmBild(32), QStringLiteral("zahlfuchs_32.png"));
   gut &= speichern(programmBild(16), QStringLiteral("zahlfuchs_16.png"));
