@@ -32,10 +32,11 @@ class TstDatei : public QObject {
 
   QString pfad(const char* name) { return ordner->filePath(QString::fromLatin1(name)); }
 
-  QStringList reihe(int r) {
+  QStringList reihe(int r, const Tfrm_main* w = nullptr) {
+    if (!w) w = f;
     QStringList t;
-    for (int p = 0; p < 6; ++p) t << f->edt_sp[r][p]->text();
-    return t << f->edt_w[r]->text() << f->edt_s[r]->text();
+    for (int p = 0; p < 6; ++p) t << w->edt_sp[r][p]->text();
+    return t << w->edt_w[r]->text() << w->edt_s[r]->text();
   }
 
   void reihe_setzen(int r, const QStringList& t) {
@@ -44,14 +45,12 @@ class TstDatei : public QObject {
     f->edt_s[r]->setText(t[7]);
   }
 
-  // Reads a file and returns the texts of the boxes shown meanwhile.
-  QStringList lies(const QString& datei, bool* ok = nullptr) {
+  // Reads a file into `ziel` (the test's window unless given) and returns the texts of the boxes
+  // shown meanwhile, each answered with OK; none is expected for a good file.
+  QStringList lies(const QString& datei, bool* ok = nullptr, Tfrm_main* ziel = nullptr) {
     Modal m(3000);
-    bool gelesen = false;
-    QTimer::singleShot(0, [&] {});
-    // Every box shown is answered with OK; none is expected for a good file.
     for (int i = 0; i < 3; ++i) m.druecke(QStringLiteral("OK"));
-    gelesen = f->datei_lesen(QFile::encodeName(datei));
+    const bool gelesen = (ziel ? ziel : f)->datei_lesen(QFile::encodeName(datei));
     if (ok) *ok = gelesen;
     return m.texte;
   }
@@ -121,11 +120,8 @@ class TstDatei : public QObject {
     QVERIFY(f->datei_schreiben(QFile::encodeName(pfad("rund.zfd"))));
 
     Tfrm_main g;
-    std::swap(f, *&f);
-    Tfrm_main* alt = f;
-    f = &g;
     bool ok = false;
-    QCOMPARE(lies(pfad("rund.zfd"), &ok), QStringList());
+    QCOMPARE(lies(pfad("rund.zfd"), &ok, &g), QStringList());
     QVERIFY(ok);
     QCOMPARE(g.spiele, 12);
     QCOMPARE(g.ziffern, 4);
@@ -136,10 +132,9 @@ class TstDatei : public QObject {
     QVERIFY(std::equal(code, code + 6, g.gesucht));
     for (int r = 0; r < 14; ++r) {
       const QStringList soll{QString::number(r % 10), "9", "0", "1", "2", "3", "1", QString::number(r % 5)};
-      QCOMPARE(reihe(r), soll);
+      QCOMPARE(reihe(r, &g), soll);
     }
-    QCOMPARE(reihe(14), QStringList(8, QString()));
-    f = alt;
+    QCOMPARE(reihe(14, &g), QStringList(8, QString()));
   }
 
   void fuenfzehn_zuege_lassen_reihe_14_stehen() {
