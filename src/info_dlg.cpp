@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "plattform/Hilfe.h"
 #include "plattform/Shell.h"
@@ -70,6 +71,18 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
 
   setTabOrder(lll_info, btn_ok);
+
+  // A substitute font may run wider than the one the layout was drawn for; narrow the longest
+  // lines rather than let the panel cut them off.
+  const int rand = Panel1->contentsRect().right() - 4;
+  for (QLabel* l : {lbl_text, lab_text_1, Copyright}) {
+    const int breite = l->fontMetrics().horizontalAdvance(l->text());
+    if (l->x() + breite <= rand) continue;
+    QFont schmal = l->font();
+    schmal.setStretch(std::max<int>(QFont::ExtraCondensed, 100 * (rand - l->x()) / breite));
+    l->setFont(schmal);
+    l->adjustSize();
+  }
 }
 
 void Tdlg_info::lll_infoLinkClick(const QString& Link, int) {
