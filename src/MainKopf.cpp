@@ -73,6 +73,7 @@ void Tfrm_main::FormCreate(QObject*) {
   zeit = false;
   doppelt = true;
 
+  if (app) app->OnHelp = [this](quint16 c, qintptr d, bool& h) { return eventHelp(c, d, h); };
   help_exec = SHELLEXECUTEINFOW{};
   help_exec.cbSize = 60;
 }

@@ -44,7 +44,7 @@ const Befehl BEFEHLE[] = {
     {&Tfrm_main::act_help, "act_help", "Hilfe", "&Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, "",
      &Tfrm_main::act_hilfeExecute},
     {&Tfrm_main::act_information, "act_information", "Hilfe", "&Info...", "Information |Information über das Programm",
-     6, 106, "", nullptr},
+     6, 106, "", &Tfrm_main::act_infoExecute},
     {&Tfrm_main::kurz_spiel, "kurz_spiel", "Extras", "Spiel...",
      "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, 103, "", &Tfrm_main::kurz_spielExecute},
     {&Tfrm_main::kurz_optionen, "kurz_optionen", "Extras", "Optionen...", "Optionen |Optionen bearbeiten", 11, 104, "",

@@ -21,3 +21,22 @@ struct SHELLEXECUTEINFOW {
   QString lpDirectory;
   int nShow = 0;
 };
+
+// Starts lpFile, found on PATH, with lpParameters split as a command line, in lpDirectory or the
+// current working directory. Does not wait for it. False when it could not be started.
+bool ShellExecuteExW(SHELLEXECUTEINFOW* info);
+
+// Opens `datei` (an address or a file) with the desktop's program for it. Verb "open" only.
+bool ShellExecuteW(QWidget* hwnd, const QString& verb, const QString& datei, const QString& parameter,
+                   const QString& ordner, int nShow);
+
+// The help viewer and the game talk over a local socket: the viewer listens on the name below,
+// made of its window title and the user's id, and a close request is answered once its window
+// has closed. A window of another program that merely bears the title is never touched.
+QString hilfe_servername(const QString& titel);
+inline constexpr char HILFE_BITTE[] = "zahlfuchs-hilfe schliessen\n";
+inline constexpr char HILFE_ANTWORT[] = "zahlfuchs-hilfe geschlossen\n";
+
+// Asks the help viewer titled `titel` to close and waits until it has. True when a viewer was
+// open and has closed; false when there was none or it did not answer within `frist_ms`.
+bool hilfefenster_schliessen(const QString& titel, int frist_ms = 5000);

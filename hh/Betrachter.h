@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QListWidget;
+class QTextBrowser;
+
+// The help viewer's window: the topics of one help file in a list, the chosen one beside it.
+class Betrachter : public QWidget {
+  Q_OBJECT
+
+ public:
+  static inline const QString TITEL = QStringLiteral("Programm Zahlfuchs");
+
+  explicit Betrachter(QWidget* parent = nullptr);
+  ~Betrachter() override;
+
+  // Loads a help file; on failure the window says why and the list stays empty.
+  bool datei_laden(const QString& pfad);
+  // Shows topic `nummer`, or says that the file has none of that number.
+  void thema_zeigen(int nummer);
+  // A command line argument that should have been a topic number but is none.
+  void keine_nummer(const QString& text);
+
+  QListWidget* themen = nullptr;
+  QTextBrowser* seite = nullptr;
+
+ private:
+  void meldung(const QString& ueberschrift, const QString& text);
+  void seite_gewechselt(const QUrl& ziel);
+
+  QString datei;
+  QString wurzel;  // where the file's pages appear among the resources
+};

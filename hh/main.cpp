@@ -1,0 +1,82 @@
+// hh: the game's help viewer. hh -mapid <number> <help file>
+#include <QApplication>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include "Betrachter.h"
+#include "plattform/Shell.h"
+
+namespace {
+
+// The game names the file as a Windows-style path relative to the folder it runs in.
+QString pfad_aus(QString datei) {
+  datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  return QDir::cleanPath(QDir::current().absoluteFilePath(datei));
+}
+
+// Closes the window when asked to and answers once it is closed.
+void bedienen(QLocalServer& server, Betrachter& fenster) {
+  QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &fenster] {
+    while (QLocalSocket* s = server.nextPendingConnection()) {
+      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      QObject::connect(s, &QLocalSocket::readyRead, s, [s, &server, &fenster] {
+        if (!s->canReadLine()) return;
+        if (s->readLine() != HILFE_BITTE) {
+          s->disconnectFromServer();
+          return;
+        }
+        fenster.close();
+        // Give up the name first, so a viewer started right after the answer can claim it.
+        server.close();
+        s->write(HILFE_ANTWORT);
+        s->waitForBytesWritten(2000);
+        s->disconnectFromServer();
+        QCoreApplication::quit();
+      });
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("hh"));
+
+  Betrachter fenster;
+  const QStringList argumente = QCoreApplication::arguments().mid(1);
+  QString nummer_text;
+  QString datei;
+  for (qsizetype i = 0; i < argumente.size(); ++i) {
+    if (argumente[i].compare(QLatin1String("-mapid"), Qt::CaseInsensitive) == 0 && i + 1 < argumente.size())
+      nummer_text = argumente[++i];
+    else
+      datei = argumente[i];
+  }
+
+  if (datei.isEmpty()) {
+    fenster.datei_laden(QDir::current().absoluteFilePath(QStringLiteral("Zahlfuchs.chm")));
+  } else if (fenster.datei_laden(pfad_aus(datei))) {
+    bool ok = true;
+    const int nummer = nummer_text.isEmpty() ? 100 : nummer_text.toInt(&ok);
+    if (ok)
+      fenster.thema_zeigen(nummer);
+    else
+      fenster.keine_nummer(nummer_text);
+  }
+  fenster.show();
+
+  // One viewer per user: a viewer still open is asked to go, and a name left by one that died is
+  // taken over. Ask first: listening would silently replace the old viewer's name and leave it
+  // open for good.
+  QLocalServer server;
+  server.setSocketOptions(QLocalServer::UserAccessOption);
+  const QString name = hilfe_servername(Betrachter::TITEL);
+  hilfefenster_schliessen(Betrachter::TITEL, 2000);
+  QLocalServer::removeServer(name);
+  server.listen(name);
+  bedienen(server, fenster);
+
+  return QApplication::exec();
+}

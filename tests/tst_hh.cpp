@@ -1,0 +1,339 @@
+// The help viewer hh: what it shows, and how the game finds and closes it (real processes).
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "Betrachter.h"
+#include "MainKopf.h"
+#include "Testmain.h"
+#include "optionen_dlg.h"
+#include "plattform/Shell.h"
+
+namespace {
+
+const QString TITEL = QStringLiteral("Programm Zahlfuchs");
+
+// Viewers of this suite: our hh binary, running in `ordner`.
+QList<qint64> betrachter(const QString& ordner) {
+  const QString hh = QFileInfo(QStringLiteral(HH_PROGRAMM)).canonicalFilePath();
+  QList<qint64> pids;
+  for (const QString& e : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool ok = false;
+    const qint64 pid = e.toLongLong(&ok);
+    if (!ok) continue;
+    if (QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) != hh) continue;
+    if (QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid)) != ordner) continue;
+    pids << pid;
+  }
+  return pids;
+}
+
+QStringList argumente(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QStringList teile = QString::fromLocal8Bit(f.readAll()).split(QChar(0));
+  if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
+  return teile.mid(1);
+}
+
+// A viewer is up once it accepts connections on its name.
+bool lauscht() {
+  QLocalSocket s;
+  s.connectToServer(hilfe_servername(TITEL));
+  const bool ja = s.waitForConnected(200);
+  s.abort();
+  return ja;
+}
+
+QStringList mapid(int n) { return {QStringLiteral("-mapid"), QString::number(n), QStringLiteral(".\\Zahlfuchs.chm")}; }
+
+}  // namespace
+
+class TstHh : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir tmp;
+  QString ordner;
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(tmp.isValid());
+    ordner = QDir(tmp.path()).canonicalPath();
+    QVERIFY(QFile::copy(QStringLiteral(HILFEDATEI), ordner + QStringLiteral("/Zahlfuchs.chm")));
+    // The game runs in the folder of its help file.
+    QVERIFY(QDir::setCurrent(ordner));
+  }
+
+  void cleanup() {
+    Anwendung::instanz()->OnHelp = nullptr;
+    // A viewer still starting cannot be asked yet: keep asking until none is left.
+    QDeadlineTimer frist(5000);
+    while (!betrachter(ordner).isEmpty() && !frist.hasExpired()) {
+      if (!hilfefenster_schliessen(TITEL)) QTest::qWait(50);
+    }
+    // A viewer that stayed is a fault; end it here so it cannot spoil the next test.
+    const QList<qint64> uebrig = betrachter(ordner);
+    for (qint64 pid : uebrig) ::kill(static_cast<pid_t>(pid), SIGTERM);
+    QLocalServer::removeServer(hilfe_servername(TITEL));
+    QVERIFY2(uebrig.isEmpty(), "Ein Hilfefenster blieb offen");
+  }
+
+  // --- what the viewer shows --------------------------------------------------------------
+
+  void zeigt_thema_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("100") << 100 << "Zahlfuchs und das Spielfeld";
+    QTest::newRow("101") << 101 << "Spielende und Programmende";
+    QTest::newRow("102") << 102 << "Einen Versuch spielen";
+    QTest::newRow("103") << 103 << "Neues Spiel, Speichern und Öffnen";
+    QTest::newRow("104") << 104 << "Optionen";
+    QTest::newRow("106") << 106 << "Hilfe und Info";
+  }
+
+  void zeigt_thema() {
+    QFETCH(int, nummer);
+    QFETCH(QString, titel);
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.thema_zeigen(nummer);
+    QCOMPARE(b.windowTitle(), TITEL);
+    QCOMPARE(b.seite->documentTitle(), titel);
+    QVERIFY(b.seite->toPlainText().startsWith(titel));
+    QVERIFY(b.themen->currentItem());
+    QCOMPARE(b.themen->currentItem()->text(), titel);
+  }
+
+  void themenliste_in_reihenfolge() {
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    QStringList titel;
+    for (int i = 0; i < b.themen->count(); ++i) titel << b.themen->item(i)->text();
+    QCOMPARE(titel, (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
+                                 "Neues Spiel, Speichern und Öffnen", "Optionen", "Hilfe und Info"}));
+  }
+
+  void liste_und_verweise_wechseln_das_thema() {
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.thema_zeigen(100);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+
+    // A click on a topic in the list.
+    QListWidgetItem* item = b.themen->item(3);
+    QTest::mouseClick(b.themen->viewport(), Qt::LeftButton, {}, b.themen->visualItemRect(item).center());
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Neues Spiel, Speichern und Öffnen"));
+
+    // The first link of the page, followed from the keyboard; the list follows the page.
+    b.seite->setFocus();
+    QTest::keyClick(b.seite, Qt::Key_Tab);
+    QTest::keyClick(b.seite, Qt::Key_Return);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Spielende und Programmende"));
+    QCOMPARE(b.themen->currentItem()->text(), QStringLiteral("Spielende und Programmende"));
+  }
+
+  void jeder_verweis_fuehrt_zu_einem_thema() {
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    QRegularExpression verweis(QStringLiteral("href=\"([^\"]*)\""));
+    int gezaehlt = 0;
+    for (int i = 0; i < b.themen->count(); ++i) {
+      const int n = b.themen->item(i)->data(Qt::UserRole).toInt();
+      b.thema_zeigen(n);
+      const QString html = b.seite->document()->toHtml();
+      for (const auto& t : verweis.globalMatch(html)) {
+        const QUrl ziel = b.seite->source().resolved(QUrl(t.captured(1)));
+        QVERIFY2(QFile::exists(QLatin1Char(':') + ziel.path()),
+                 qPrintable(QStringLiteral("%1 -> %2").arg(n).arg(t.captured(1))));
+        ++gezaehlt;
+      }
+    }
+    QVERIFY(gezaehlt > 0);
+  }
+
+  void unbekanntes_thema_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::newRow("105") << 105;
+    QTest::newRow("107") << 107;
+    QTest::newRow("0") << 0;
+    QTest::newRow("negativ") << -3;
+  }
+
+  void unbekanntes_thema() {
+    QFETCH(int, nummer);
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.thema_zeigen(100);
+    b.thema_zeigen(nummer);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Thema nicht gefunden"));
+    QVERIFY2(
+        b.seite->toPlainText().contains(QStringLiteral("Zur Nummer %1 gibt es in dieser Hilfe kein Thema").arg(nummer)),
+        qPrintable(b.seite->toPlainText()));
+    QCOMPARE(b.themen->currentItem(), nullptr);
+    // The topics can still be chosen.
+    QCOMPARE(b.themen->count(), 6);
+    b.themen->setCurrentRow(4);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Optionen"));
+  }
+
+  void datei_fehlt_oder_kaputt_data() {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fehlt") << QStringLiteral("fehlt.chm") << QStringLiteral("wurde im Ordner");
+    QTest::newRow("Text statt Hilfe") << QStringLiteral(TESTDATEN "/kaputt.chm") << QStringLiteral("ist beschädigt");
+    QTest::newRow("leer") << QStringLiteral("leer.chm") << QStringLiteral("ist beschädigt");
+    QTest::newRow("abgeschnitten") << QStringLiteral("halb.chm") << QStringLiteral("ist beschädigt");
+  }
+
+  void datei_fehlt_oder_kaputt() {
+    QFETCH(QString, datei);
+    QFETCH(QString, text);
+    QFile leer(ordner + QStringLiteral("/leer.chm"));
+    QVERIFY(leer.open(QIODevice::WriteOnly));
+    leer.close();
+    QFile ganz(QStringLiteral(HILFEDATEI));
+    QVERIFY(ganz.open(QIODevice::ReadOnly));
+    QFile halb(ordner + QStringLiteral("/halb.chm"));
+    QVERIFY(halb.open(QIODevice::WriteOnly));
+    halb.write(ganz.read(ganz.size() / 2));
+    halb.close();
+
+    Betrachter b;
+    QVERIFY(!b.datei_laden(QDir(ordner).absoluteFilePath(datei)));
+    QVERIFY2(b.seite->toPlainText().contains(text), qPrintable(b.seite->toPlainText()));
+    QVERIFY(b.seite->toPlainText().contains(QFileInfo(datei).fileName()));
+    QCOMPARE(b.themen->count(), 0);
+    b.thema_zeigen(100);
+    QVERIFY(b.seite->toPlainText().contains(text));
+  }
+
+  // --- the real viewer process --------------------------------------------------------------
+
+  void schliessen_beendet_den_betrachter() {
+    QProcess hh;
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), mapid(102));
+    QVERIFY(hh.waitForStarted());
+    QTRY_VERIFY(lauscht());
+    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hh.waitForFinished(5000));
+    QCOMPARE(hh.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(hh.exitCode(), 0);
+    // Nothing left to close.
+    QVERIFY(!hilfefenster_schliessen(TITEL));
+  }
+
+  void fremdes_fenster_bleibt_offen() {
+    QWidget fremd;
+    fremd.setWindowTitle(TITEL);
+    fremd.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fremd));
+    QVERIFY(!hilfefenster_schliessen(TITEL));
+
+    // With a real viewer beside it, only the viewer goes.
+    QProcess hh;
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), mapid(100));
+    QTRY_VERIFY(lauscht());
+    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hh.waitForFinished(5000));
+    QCoreApplication::processEvents();
+    QVERIFY(fremd.isVisible());
+  }
+
+  void neuer_betrachter_loest_alten_ab() {
+    QProcess alt;
+    alt.setWorkingDirectory(ordner);
+    alt.start(QStringLiteral(HH_PROGRAMM), mapid(100));
+    QTRY_VERIFY(lauscht());
+    QProcess neu;
+    neu.setWorkingDirectory(ordner);
+    neu.start(QStringLiteral(HH_PROGRAMM), mapid(104));
+    QVERIFY(neu.waitForStarted());
+    QVERIFY(alt.waitForFinished(5000));
+    QCOMPARE(alt.exitCode(), 0);
+    QTRY_VERIFY(lauscht());
+    QCOMPARE(neu.state(), QProcess::Running);
+    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(neu.waitForFinished(5000));
+  }
+
+  void verwaisten_namen_uebernehmen() {
+    // A viewer that died leaves its socket behind; nobody answers there.
+    const QByteArray pfad = QFile::encodeName(hilfe_servername(TITEL));
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    QVERIFY(static_cast<size_t>(pfad.size()) < sizeof adresse.sun_path);
+    memcpy(adresse.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(fd);
+    QVERIFY(QFile::exists(QFile::decodeName(pfad)));
+    QVERIFY(!lauscht());
+
+    QProcess hh;
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), mapid(101));
+    QTRY_VERIFY(lauscht());
+    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // --- the game's help handler with the real viewer ------------------------------------------
+
+  void f1_zweimal_laesst_einen_betrachter() {
+    Tfrm_main frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    QLineEdit* zelle = frm.findChild<QLineEdit*>(QStringLiteral("edt_sp_00"));
+    QVERIFY(zelle);
+    zelle->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), zelle);
+
+    QTest::keyClick(zelle, Qt::Key_F1);
+    QTRY_COMPARE(betrachter(ordner).size(), 1);
+    const qint64 erster = betrachter(ordner).first();
+    QCOMPARE(argumente(erster), mapid(100));
+    // As a person would: the viewer is up before F1 is pressed again.
+    QTRY_VERIFY(lauscht());
+
+    QTest::keyClick(zelle, Qt::Key_F1);
+    QTRY_VERIFY(betrachter(ordner).size() == 1 && betrachter(ordner).first() != erster);
+    QCOMPARE(argumente(betrachter(ordner).first()), mapid(100));
+    QTRY_VERIFY(lauscht());
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/%1/exe").arg(erster)) ||
+            QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(erster)).isEmpty());
+  }
+
+  void hilfe_der_optionen_startet_104() {
+    Tfrm_main frm;
+    Tdlg_optionen dlg(&frm);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.btn_help, Qt::LeftButton);
+    QTRY_COMPARE(betrachter(ordner).size(), 1);
+    QCOMPARE(argumente(betrachter(ordner).first()), mapid(104));
+    QVERIFY(dlg.isVisible());
+    QTRY_VERIFY(lauscht());
+  }
+};
+
+ZF_TEST_MAIN(TstHh)
+#include "tst_hh.moc"
