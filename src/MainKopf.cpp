@@ -12,7 +12,9 @@
 #include "plattform/Ereignisse.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
+#include "plattform/Registry.h"
 #include "plattform/Ribbon.h"
+#include "plattform/Shell.h"
 
 Tfrm_main* frm_main = nullptr;
 
@@ -61,27 +63,74 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
 }
 
 Tfrm_main::~Tfrm_main() {
+  // The application outlives this window: its handlers must not call into it any more.
+  if (Anwendung* app = Anwendung::instanz()) {
+    app->OnException = nullptr;
+    app->OnHelp = nullptr;
+  }
   if (frm_main == this) frm_main = nullptr;
 }
+
+namespace {
+
+const QString SCHLUESSEL = QStringLiteral("\\Software\\quellwerk\\Zahlfuchs");
+
+}  // namespace
 
 void Tfrm_main::FormCreate(QObject*) {
   Anwendung* app = Anwendung::instanz();
   if (app) app->OnException = [this](QObject* s, const Exception& e) { eventException(s, e); };
 
+  // Options that cannot be read keep these; zeros would make every first guess a win.
   spiele = 15;
   ziffern = 6;
   zeit = false;
   doppelt = true;
 
-  if (app) app->OnHelp = [this](quint16 c, qintptr d, bool& h) { return eventHelp(c, d, h); };
-  help_exec = SHELLEXECUTEINFOW{};
-  help_exec.cbSize = 60;
+  TRegistry reg;
+  const auto verdrahten = [this, app, &reg] {
+    if (app) app->OnHelp = [this](quint16 c, qintptr d, bool& h) { return eventHelp(c, d, h); };
+    help_exec = SHELLEXECUTEINFOW{};
+    help_exec.cbSize = 60;
+    reg.CloseKey();
+  };
+  try {
+    reg.RootKey = HKEY_CURRENT_USER;
+    if (reg.KeyExists(SCHLUESSEL)) {
+      reg.OpenKey(SCHLUESSEL, true);
+      // Each value takes effect as soon as it is read; a failure keeps what came before.
+      move(x(), reg.ReadInteger(QStringLiteral("top")));
+      move(reg.ReadInteger(QStringLiteral("left")), y());
+      gespeicherte_groesse = QSize(reg.ReadInteger(QStringLiteral("width")), frameGeometry().height());
+      resize(aussen_zu_innen(gespeicherte_groesse));
+      gespeicherte_groesse.setHeight(reg.ReadInteger(QStringLiteral("height")));
+      resize(aussen_zu_innen(gespeicherte_groesse));
+      spiele = reg.ReadInteger(QStringLiteral("spiele"));
+      ziffern = reg.ReadInteger(QStringLiteral("ziffern"));
+      zeit = reg.ReadBool(QStringLiteral("zeit"));
+      doppelt = reg.ReadBool(QStringLiteral("doppelt"));
+    } else {
+      reg.CreateKey(SCHLUESSEL);
+    }
+  } catch (const Exception& e) {
+    meldung_fehler(e.Message + QStringLiteral(" Registry konnte nicht gelesen werden."));
+  } catch (...) {
+    verdrahten();
+    throw;
+  }
+  verdrahten();
 }
+
+QSize Tfrm_main::aussen_zu_innen(QSize aussen) const { return aussen - (frameGeometry().size() - size()); }
 
 void Tfrm_main::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!erstmals_gezeigt && !e->spontaneous()) {
     erstmals_gezeigt = true;
+    if (gespeicherte_groesse.isValid()) {
+      // The stored size is the outer one; the frame is known only once the window is up.
+      QTimer::singleShot(0, this, [this] { resize(aussen_zu_innen(gespeicherte_groesse)); });
+    }
     FormShow(this);
   }
 }
@@ -106,7 +155,40 @@ void Tfrm_main::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void Tfrm_main::FormClose(QObject*) {}
+void Tfrm_main::FormClose(QObject*) {
+  {
+    TRegistry reg;
+    const auto aufraeumen = [&reg] {
+      hilfefenster_schliessen(QStringLiteral("Programm Zahlfuchs"));
+      reg.CloseKey();
+    };
+    try {
+      reg.RootKey = HKEY_CURRENT_USER;
+      if (reg.KeyExists(SCHLUESSEL)) {
+        reg.OpenKey(SCHLUESSEL, true);
+      } else {
+        reg.CreateKey(SCHLUESSEL);
+        reg.OpenKey(SCHLUESSEL, true);
+      }
+      const QRect aussen = frameGeometry();
+      reg.WriteInteger(QStringLiteral("left"), aussen.left());
+      reg.WriteInteger(QStringLiteral("top"), aussen.top());
+      reg.WriteInteger(QStringLiteral("width"), aussen.width());
+      reg.WriteInteger(QStringLiteral("height"), aussen.height());
+      reg.WriteInteger(QStringLiteral("spiele"), spiele);
+      reg.WriteInteger(QStringLiteral("ziffern"), ziffern);
+      reg.WriteBool(QStringLiteral("zeit"), zeit);
+      reg.WriteBool(QStringLiteral("doppelt"), doppelt);
+    } catch (const Exception& e) {
+      meldung_fehler(e.Message + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+    } catch (...) {
+      aufraeumen();
+      throw;
+    }
+    aufraeumen();
+  }
+  if (spiel_aktiv && meldung_frage(QStringLiteral("Soll das angefangene Spiel gespeichert werden?"))) spiel_sichern();
+}
 
 void Tfrm_main::contextMenuEvent(QContextMenuEvent* e) { pop_menu->exec(e->globalPos()); }
 

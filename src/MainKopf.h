@@ -147,7 +147,10 @@ class Tfrm_main : public QMainWindow {
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
 
+  QSize aussen_zu_innen(QSize aussen) const;
+
   bool erstmals_gezeigt = false;
+  QSize gespeicherte_groesse;
 };
 
 extern Tfrm_main* frm_main;

@@ -1,4 +1,5 @@
 // The board: its cells and captions, what is shown for the options, emptying it, the status bar.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -17,6 +18,8 @@ class TstBrett : public QObject {
 
  private Q_SLOTS:
   void init() {
+    // A first start: no stored placement, the window takes its designed size.
+    QFile::remove(TRegistry::store_file());
     f = new Tfrm_main;
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));

@@ -3,13 +3,27 @@
 #include <QTest>
 
 #include "plattform/Anwendung.h"
+#include "plattform/Registry.h"
+
+// The settings a player has after a first game closed normally. Every suite starts from them, so
+// the many main windows a suite builds find a complete store; tests of the store itself replace it.
+inline void ablage_mit_vorgaben() {
+  TRegistry reg;
+  reg.CreateKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"));
+  reg.OpenKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"), true);
+  const std::pair<const char*, int> werte[] = {{"left", 0},     {"top", 0},      {"width", 473}, {"height", 648},
+                                               {"spiele", 15}, {"ziffern", 6}, {"zeit", 0},    {"doppelt", 1}};
+  for (const auto& [name, wert] : werte) reg.WriteInteger(QString::fromLatin1(name), wert);
+  reg.CloseKey();
+}
 
 // Every suite runs under the program's own application object, so exception and help routing
 // are the real ones.
-#define ZF_TEST_MAIN(Klasse)                                       \
-  int main(int argc, char** argv) {                                \
-    Anwendung app(argc, argv);                                     \
+#define ZF_TEST_MAIN(Klasse)                                           \
+  int main(int argc, char** argv) {                                    \
+    Anwendung app(argc, argv);                                         \
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs")); \
-    Klasse suite;                                                  \
-    return QTest::qExec(&suite, argc, argv);                       \
+    ablage_mit_vorgaben();                                             \
+    Klasse suite;                                                      \
+    return QTest::qExec(&suite, argc, argv);                           \
   }
