@@ -1,13 +1,22 @@
 // zf_kahl: the yardstick for the start-up time. A bare Qt main window with as many widgets as the
-// game's main window, placed the same way: a 143 px strip on top, a framed board of 15 rows
-// (caption, six cells, "gut", cell, "richtig", cell) and a status bar with three panels.
+// game builds before its window shows, placed the same way: a 143 px strip of tabs and buttons on
+// top, a framed board of 15 rows (caption, six cells, "gut", cell, "richtig", cell), a status bar
+// with three panels, and two hidden dialogs. Prints its widget count when ZF_WIDGETS is set.
 #include <QApplication>
+#include <QDialog>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
 
 namespace {
 
@@ -45,9 +54,23 @@ int main(int argc, char* argv[]) {
   auto* stapel = new QVBoxLayout(mitte);
   stapel->setContentsMargins(0, 0, 0, 0);
   stapel->setSpacing(0);
-  auto* oben = new QWidget(mitte);
+  // The strip on top holds as many plain widgets as the game's ribbon: tabs with pages, framed
+  // groups with captions, and tool buttons.
+  auto* oben = new QTabWidget(mitte);
   oben->setFixedHeight(143);
-  stapel->addWidget(oben);
+  for (int seite = 0; seite < 3; ++seite) {
+    auto* blatt = new QWidget;
+    oben->addTab(blatt, QStringLiteral("Seite %1").arg(seite));
+    auto* gruppe = new QFrame(blatt);
+    gruppe->setGeometry(2, 2, 250, 100);
+    new QLabel(QStringLiteral("Gruppe"), gruppe);
+    for (int k = 0; k < 4; ++k) {
+      auto* b = new QToolButton(gruppe);
+      b->setText(QStringLiteral("Knopf %1").arg(k));
+      b->setGeometry(4 + 60 * k, 4, 56, 60);
+    }
+  }
+  for (int k = 0; k < 17; ++k) new QToolButton(&fenster);
 
   auto* brett = new QFrame(&fenster);
   brett->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -75,7 +98,23 @@ int main(int argc, char* argv[]) {
   }
   fenster.setStatusBar(leiste);
 
+  // The two dialogs the game builds before its window shows, with as many controls.
+  QDialog eingabe(&fenster);
+  auto* ziffern = new QGroupBox(QStringLiteral("Ziffern"), &eingabe);
+  for (int i = 0; i < 6; ++i) new QSpinBox(ziffern);
+  for (int i = 0; i < 30; ++i) new QLabel(QString::number(i % 10), &eingabe);
+  for (int i = 0; i < 4; ++i) new QPushButton(QStringLiteral("Knopf"), &eingabe);
+  QDialog optionen(&fenster);
+  for (int g = 0; g < 4; ++g) {
+    auto* gruppe = new QGroupBox(QStringLiteral("Gruppe"), &optionen);
+    new QRadioButton(QStringLiteral("eins"), gruppe);
+    new QRadioButton(QStringLiteral("zwei"), gruppe);
+  }
+  for (int i = 0; i < 3; ++i) new QPushButton(QStringLiteral("Knopf"), &optionen);
+
   fenster.resize(473, 648);
   fenster.show();
+  if (qEnvironmentVariableIsSet("ZF_WIDGETS"))
+    std::printf("Widgets: %lld\n", static_cast<long long>(QApplication::allWidgets().size()));
   return QApplication::exec();
 }

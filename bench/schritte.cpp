@@ -84,5 +84,11 @@ int main(int argc, char* argv[]) {
   while (!frm_main->windowHandle() || !frm_main->windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   schritt("Hauptfenster sichtbar");
+  std::printf("Widgets: %lld im Hauptfenster (ohne Dialoge), %lld insgesamt\n",
+              static_cast<long long>(frm_main->findChildren<QWidget*>().size() + 1 -
+                                     (dlg_spiel ? dlg_spiel->findChildren<QWidget*>().size() + 1 : 0) -
+                                     (dlg_optionen ? dlg_optionen->findChildren<QWidget*>().size() + 1 : 0)),
+              static_cast<long long>(QApplication::allWidgets().size()));
+  std::fflush(stdout);
   std::_Exit(0);
 }
