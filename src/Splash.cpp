@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 Tfrm_splash* frm_splash = nullptr;
@@ -23,12 +24,19 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(Panel1->contentsRect().adjusted(2, 2, -2, -2));
-  // Stretched once here: the label then holds only the picture it shows. The format is known, so
-  // no image plugin is asked.
-  QImageReader leser(QStringLiteral(":/bilder/splash.png"), "png");
+  // Stretched once here, so the label holds only the picture it shows. An uncompressed bitmap of
+  // known format and a bilinear stretch keep this short: it delays the main window.
+  QImageReader leser(QStringLiteral(":/bilder/splash.bmp"), "bmp");
   leser.setAutoDetectImageFormat(false);
-  Image1->setPixmap(QPixmap::fromImage(leser.read().scaled(Image1->size(), Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation)));
+  const QImage bild = leser.read();
+  QImage gestreckt(Image1->size(), QImage::Format_RGB32);
+  gestreckt.fill(Qt::white);
+  {
+    QPainter maler(&gestreckt);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(gestreckt.rect(), bild);
+  }
+  Image1->setPixmap(QPixmap::fromImage(gestreckt));
 
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -322,6 +322,19 @@ class TstHh : public QObject {
             QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(erster)).isEmpty());
   }
 
+  void schliessen_des_hauptfensters_beendet_den_betrachter() {
+    Tfrm_main frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    frm.act_hilfeExecute(nullptr);
+    QTRY_COMPARE(betrachter(ordner).size(), 1);
+    QTRY_VERIFY(lauscht());
+    frm.spiel_aktiv = false;  // nothing to ask about
+    frm.close();
+    QVERIFY(!frm.isVisible());
+    QTRY_VERIFY(betrachter(ordner).isEmpty());
+  }
+
   void hilfe_der_optionen_startet_104() {
     Tfrm_main frm;
     Tdlg_optionen dlg(&frm);

@@ -57,7 +57,7 @@ int geschrieben = 0;
 
 bool speichern(const QImage& bild, const QString& name) {
   const QString pfad = QDir(ziel).filePath(name);
-  if (!bild.save(pfad, "PNG")) {
+  if (!bild.save(pfad, name.endsWith(QStringLiteral(".bmp")) ? "BMP" : "PNG")) {
     std::fprintf(stderr, "kann %s nicht schreiben\n", qPrintable(pfad));
     return false;
   }
@@ -678,9 +678,9 @@ int main(int argc, char** argv) {
   if (schrift.family() != QLatin1String(schriftName))
     std::fprintf(stderr, "Warnung: %s fehlt, gezeichnet mit %s\n", schriftName, qPrintable(schrift.family()));
 
-  // 256 colours: a quarter of the bytes to decode at every start.
+  // A 256-colour bitmap: read at every start, and nothing is quicker to read.
   bool gut = speichern(splash().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither),
-                       QStringLiteral("splash.png"));
+                       QStringLiteral("splash.bmp"));
   gut &= speichern(programmBild(256), QStringLiteral("zahlfuchs.png"));
   gut &= speichern(programmBild(32), QStringLiteral("zahlfuchs_32.png"));
   gut &= speichern(programmBild(16), QStringLiteral("zahlfuchs_16.png"));
