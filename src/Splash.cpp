@@ -36,7 +36,7 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
     maler.drawImage(gestreckt.rect(), bild);
   }
-  Image1->setPixmap(QPixmap::fromImage(gestreckt));
+  Image1->setPixmap(QPixmap::fromImage(std::move(gestreckt)));
 
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -9,6 +9,7 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Standardbild.h"
 
 Tdlg_optionen* dlg_optionen = nullptr;
 
@@ -37,13 +38,6 @@ void TRadioGroup::setItemIndex(int index) {
   if (QAbstractButton* b = knoepfe->button(index)) b->setChecked(true);
 }
 
-void Tdlg_optionen::showEvent(QShowEvent* e) {
-  // Looking up the style's icons costs a theme lookup; most runs never open this dialog.
-  for (QPushButton* b : std::exchange(knoepfe_ohne_bild, {}))
-    b->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(b->property("bild").toInt())));
-  QDialog::showEvent(e);
-}
-
 Tdlg_optionen::Tdlg_optionen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("dlg_optionen"));
@@ -64,14 +58,15 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   };
   auto knopf = [this](const char* name, const QString& caption, QStyle::StandardPixmap bild, QRect ort) {
     auto* b = new QPushButton(caption, this);
-    b->setProperty("bild", static_cast<int>(bild));
+    standardbild_setzen(b, bild);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(ort);
     return b;
   };
 
-  rgr_spiele = gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), {QStringLiteral("15 Spiele"), QStringLiteral("12 Spiele")},
-                      QStringLiteral("Anzahl Spiele| Anzahl der Spiele"), {7, 16, 190, 60});
+  rgr_spiele =
+      gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), {QStringLiteral("15 Spiele"), QStringLiteral("12 Spiele")},
+             QStringLiteral("Anzahl Spiele| Anzahl der Spiele"), {7, 16, 190, 60});
   rgr_zahlen = gruppe("rgr_zahlen", QStringLiteral("Anzahl Ziffern"),
                       {QStringLiteral("6 Ziffern"), QStringLiteral("4 Ziffern ")},
                       QStringLiteral("Anzahl Ziffern| Anzahl der Ziffern"), {205, 16, 190, 60});
@@ -89,7 +84,6 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   btn_cancel->setAutoDefault(false);
   btn_help->setAutoDefault(false);
   connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
-  for (QPushButton* b : {btn_ok, btn_cancel, btn_help}) knoepfe_ohne_bild << b;
   connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
   // The button's own help settings are empty, so its request falls to the dialog.
   hilfe_setzen(btn_help, HilfeArt::Stichwort, 6);
@@ -97,8 +91,8 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
 
   // rgr_gleich comes last, after the buttons.
   QList<QWidget*> folge;
-  for (QWidget* w : std::initializer_list<QWidget*>{rgr_spiele, rgr_zahlen, rgr_zeit, btn_ok, btn_cancel, btn_help,
-                                                    rgr_gleich}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{rgr_spiele, rgr_zahlen, rgr_zeit, btn_ok, btn_cancel, btn_help, rgr_gleich}) {
     if (auto* g = qobject_cast<TRadioGroup*>(w))
       folge << g->Knoepfe();
     else

@@ -34,12 +34,6 @@ class Tdlg_optionen : public QDialog {
   QPushButton* btn_cancel = nullptr;
   QPushButton* btn_help = nullptr;
   TRadioGroup* rgr_gleich = nullptr;
-
- protected:
-  void showEvent(QShowEvent* e) override;
-
- private:
-  QList<QPushButton*> knoepfe_ohne_bild;
 };
 
 extern Tdlg_optionen* dlg_optionen;

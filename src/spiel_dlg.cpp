@@ -18,6 +18,7 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Standardbild.h"
 #include "ui_spiel_dlg.h"
 
 Tdlg_spiel* dlg_spiel = nullptr;
@@ -149,10 +150,10 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     f->installEventFilter(this);
   }
 
-  btn_ok->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-  btn_cancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-  btm_help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-  btn_reset->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  standardbild_setzen(btn_ok, QStyle::SP_DialogOkButton);
+  standardbild_setzen(btn_cancel, QStyle::SP_DialogCancelButton);
+  standardbild_setzen(btm_help, QStyle::SP_DialogHelpButton);
+  standardbild_setzen(btn_reset, QStyle::SP_BrowserReload);
   connect(btn_ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
   // Empty help settings of its own: the request falls to the dialog.

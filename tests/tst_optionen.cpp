@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +76,15 @@ class TstOptionen : public QObject {
     QCOMPARE(d->rgr_gleich->toolTip(), QStringLiteral("doppelte Ziffern "));
     QCOMPARE(d->rgr_spiele->geometry(), QRect(7, 16, 190, 60));
     QCOMPARE(d->rgr_gleich->geometry(), QRect(205, 88, 190, 60));
+    // The buttons carry the style's glyphs for their kinds once the dialog shows.
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    const std::pair<QPushButton*, QStyle::StandardPixmap> paare[] = {{d->btn_ok, QStyle::SP_DialogOkButton},
+                                                                     {d->btn_cancel, QStyle::SP_DialogCancelButton},
+                                                                     {d->btn_help, QStyle::SP_DialogHelpButton}};
+    for (const auto& [knopf, bild] : paare)
+      QCOMPARE(knopf->icon().pixmap(16).toImage(), d->style()->standardIcon(bild).pixmap(16).toImage());
+    d->hide();
   }
 
   void tabulatorfolge() {
@@ -84,7 +94,7 @@ class TstOptionen : public QObject {
       for (int i = 0; i < 7; ++i) {
         QWidget* fokus = QApplication::focusWidget();
         folge << (fokus ? (fokus->parentWidget()->inherits("TRadioGroup") ? fokus->parentWidget()->objectName()
-                                                                           : fokus->objectName())
+                                                                          : fokus->objectName())
                         : QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       }
@@ -92,8 +102,8 @@ class TstOptionen : public QObject {
     });
     f->act_optionenExecute(nullptr);
     QVERIFY(m.fertig());
-    QCOMPARE(folge, (QStringList{"rgr_spiele", "rgr_zahlen", "rgr_zeit", "btn_ok", "btn_cancel", "btn_help",
-                                 "rgr_gleich"}));
+    QCOMPARE(folge,
+             (QStringList{"rgr_spiele", "rgr_zahlen", "rgr_zeit", "btn_ok", "btn_cancel", "btn_help", "rgr_gleich"}));
   }
 
   void abbrechen_aendert_nichts() {

@@ -108,6 +108,9 @@ class TstSpielDlg : public QObject {
 
   void knoepfe_und_bilder() {
     Tdlg_spiel d;
+    // The glyphs are there when the player sees the dialog.
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     const std::pair<QPushButton*, QStyle::StandardPixmap> paare[] = {{d.btn_ok, QStyle::SP_DialogOkButton},
                                                                      {d.btn_cancel, QStyle::SP_DialogCancelButton},
                                                                      {d.btm_help, QStyle::SP_DialogHelpButton},
