@@ -25,9 +25,11 @@ constexpr int SPLASH_NACHLAUF_MS = 2000;
 Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Zahlfuchs"));
+  // With their sizes given, the pictures are read only when a size is needed.
   QIcon icon;
-  for (const char* groesse : {"_16", "_32", ""})
-    icon.addFile(QStringLiteral(":/bilder/zahlfuchs%1.png").arg(QLatin1String(groesse)));
+  icon.addFile(QStringLiteral(":/bilder/zahlfuchs_16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32));
+  icon.addFile(QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256));
   setWindowIcon(icon);
   QFont schrift(QStringLiteral("MS Sans Serif"));
   schrift.setPixelSize(11);
