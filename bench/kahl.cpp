@@ -114,6 +114,8 @@ int main(int argc, char* argv[]) {
 
   fenster.resize(473, 648);
   fenster.show();
+  // For instruction counts: what happens up to the map request, and no more.
+  if (qEnvironmentVariableIsSet("ZF_ENDE_NACH_SHOW")) std::_Exit(0);
   if (qEnvironmentVariableIsSet("ZF_WIDGETS"))
     std::printf("Widgets: %lld\n", static_cast<long long>(QApplication::allWidgets().size()));
   return QApplication::exec();

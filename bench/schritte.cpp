@@ -1,7 +1,7 @@
 // zf_schritte: where the game's start-up time and memory go. Takes the program entry's steps one
 // by one and prints, after each, the time since main() began and the resident size.
 //
-//   zf_schritte [ohne-splash] [ohne-dialoge] [ohne-uebersetzung]
+//   zf_schritte [ohne-splash] [ohne-dialoge] [ohne-uebersetzung] [nach-show]
 //
 // Leaving a step out shows what it costs. Ends once the main window is exposed.
 #include <QLibraryInfo>
@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
   }
   frm_main->show();
   schritt("Hauptfenster show()");
+  if (gesetzt(argc, argv, "nach-show")) std::_Exit(0);
   while (!frm_main->windowHandle() || !frm_main->windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   schritt("Hauptfenster sichtbar");

@@ -1,15 +1,21 @@
 #include "plattform/Shell.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <cstring>
 
 bool ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   if (!info || info->lpFile.isEmpty()) return false;
@@ -40,13 +46,30 @@ QString hilfe_servername(const QString& titel) {
 }
 
 bool hilfefenster_schliessen(const QString& titel, int frist_ms) {
-  QLocalSocket s;
-  s.connectToServer(hilfe_servername(titel));
-  if (!s.waitForConnected(frist_ms)) return false;
+  // A plain local socket: the game asks only this, and the network library would cost every start.
+  const QByteArray pfad = QFile::encodeName(hilfe_servername(titel));
+  sockaddr_un adresse{};
+  adresse.sun_family = AF_UNIX;
+  if (pfad.size() >= static_cast<qsizetype>(sizeof adresse.sun_path)) return false;
+  std::memcpy(adresse.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+  const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return false;
+  const auto schliessen = qScopeGuard([s] { ::close(s); });
+  if (::connect(s, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse) != 0) return false;
+
   const QDeadlineTimer frist(frist_ms);
-  s.write(HILFE_BITTE);
-  if (!s.waitForBytesWritten(static_cast<int>(frist.remainingTime()))) return false;
+  const qsizetype laenge = static_cast<qsizetype>(std::strlen(HILFE_BITTE));
+  if (::send(s, HILFE_BITTE, static_cast<size_t>(laenge), MSG_NOSIGNAL) != laenge) return false;
   QByteArray antwort;
-  while (!antwort.contains('\n') && s.waitForReadyRead(static_cast<int>(frist.remainingTime()))) antwort += s.readAll();
+  char puffer[64];
+  while (!antwort.contains('\n')) {
+    pollfd warten{s, POLLIN, 0};
+    const int bereit = ::poll(&warten, 1, static_cast<int>(frist.remainingTime()));
+    if (bereit < 0 && errno == EINTR) continue;
+    if (bereit <= 0) return false;
+    const ssize_t n = ::recv(s, puffer, sizeof puffer, 0);
+    if (n <= 0) break;
+    antwort.append(puffer, n);
+  }
   return antwort == HILFE_ANTWORT;
 }
