@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "Splash.h"
+#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Ereignisse.h"
 #include "plattform/Hilfe.h"
@@ -31,9 +32,7 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   icon.addFile(QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32));
   icon.addFile(QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256));
   setWindowIcon(icon);
-  QFont schrift(QStringLiteral("MS Sans Serif"));
-  schrift.setPixelSize(11);
-  setFont(schrift);
+  setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
 
   auto* mitte = new QWidget(this);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "plattform/Schrift.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Shell.h"
 
@@ -19,9 +20,7 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   setObjectName(QStringLiteral("dlg_info"));
   setWindowTitle(QStringLiteral("Info"));
   setFixedSize(329, 248);
-  QFont schrift(QStringLiteral("MS Sans Serif"));
-  schrift.setPixelSize(11);
-  setFont(schrift);
+  setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 106, QStringLiteral("Support"));
 
   Panel1 = new QFrame(this);

@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
@@ -43,9 +44,7 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   setObjectName(QStringLiteral("dlg_optionen"));
   setWindowTitle(QStringLiteral("Optionen"));
   setFixedSize(404, 198);
-  QFont schrift(QStringLiteral("MS Sans Serif"));
-  schrift.setPixelSize(11);
-  setFont(schrift);
+  setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 104, QStringLiteral("Optionen"));
 
   auto gruppe = [this](const char* name, const QString& caption, const QStringList& items, const QString& hint,

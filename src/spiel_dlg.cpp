@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
@@ -122,9 +123,7 @@ void TSpinEdit::showEvent(QShowEvent* e) {
 
 Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::Tdlg_spiel) {
-  QFont schrift(QStringLiteral("MS Sans Serif"));
-  schrift.setPixelSize(11);
-  setFont(schrift);
+  setFont(fensterschrift());
   ui->setupUi(this);
   setFixedSize(567, 290);
   hilfe_setzen(this, HilfeArt::Kontext, 102, QStringLiteral("Spielen"));
@@ -164,9 +163,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     done(mrRetry);
   });
 
-  QFont ziffern_schrift(QStringLiteral("MS Sans Serif"));
-  ziffern_schrift.setPixelSize(16);
-  ziffern_schrift.setBold(true);
+  const QFont ziffern_schrift = fensterschrift(16, true);
   const QFontMetrics masse(ziffern_schrift);
   for (int r = 0; r < 3; ++r) {
     for (int d = 0; d < 10; ++d) {
