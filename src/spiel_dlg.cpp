@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 
@@ -190,6 +191,12 @@ void Tdlg_spiel::setVisible(bool visible) {
     if (!testAttribute(Qt::WA_WState_Created)) create();
     QRect r = frameGeometry();
     r.moveCenter(haupt->frameGeometry().center());
+    // Wider than the main window: near a screen edge, centring alone would push it off the screen.
+    if (const QScreen* bildschirm = haupt->screen()) {
+      const QRect frei = bildschirm->availableGeometry();
+      r.moveLeft(std::clamp(r.left(), frei.left(), std::max(frei.left(), frei.right() - r.width() + 1)));
+      r.moveTop(std::clamp(r.top(), frei.top(), std::max(frei.top(), frei.bottom() - r.height() + 1)));
+    }
     move(r.topLeft());
   }
   QDialog::setVisible(visible);

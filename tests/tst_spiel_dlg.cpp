@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QScreen>
 #include <QTest>
 
 #include "Modal.h"
@@ -173,6 +174,22 @@ class TstSpielDlg : public QObject {
                               .arg(haupt.frameGeometry().center().y())));
       d.hide();
     }
+  }
+
+  void bleibt_auf_dem_bildschirm() {
+    // The main window in the top left corner, narrower than the dialog: centred, the dialog's left
+    // part with the tiles for 0 would lie off the screen.
+    QWidget haupt;
+    const QRect frei = haupt.screen()->availableGeometry();
+    haupt.setGeometry(frei.left(), frei.top(), 473, 648);
+    haupt.show();
+    Tdlg_spiel d(&haupt);
+    d.show();
+    QVERIFY(frei.contains(d.frameGeometry()));
+    QCOMPARE(d.frameGeometry().left(), frei.left());
+    // Horizontally pushed in, vertically still centred.
+    QVERIFY(std::abs(d.frameGeometry().center().y() - haupt.frameGeometry().center().y()) <= 2);
+    d.hide();
   }
 
   void hilfe() {
