@@ -1,12 +1,19 @@
 // The registry accessor against real store files under the suite's own XDG_CONFIG_HOME.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <climits>
 #include <functional>
+#include <thread>
 
 #include "Testmain.h"
 #include "plattform/Registry.h"
@@ -429,6 +436,49 @@ class TstRegistry : public QObject {
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
     QCOMPARE(r.ReadInteger(name), 77);
     QCOMPARE(r.ReadInteger(QStringLiteral("spaet")), 11);
+  }
+
+  void volle_platte_laesst_die_ablage_ganz() {
+    // The settings folder on a small file system of its own, filled up after the first write.
+    QVERIFY(QDir().mkpath(ordner()));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", ordner()}) != 0)
+      QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
+    const auto aushaengen = qScopeGuard([] { QProcess::execute(QStringLiteral("umount"), {ordner()}); });
+    QVERIFY(legen(QStringLiteral("fremde.reg")));
+    const QByteArray vorher = ablage();
+    QFile fueller(ordner() + QStringLiteral("/fueller"));
+    QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    for (qsizetype groesse = 4096; groesse >= 1; groesse /= 2) {
+      const QByteArray block(groesse, 'x');
+      while (fueller.write(block) == block.size()) {
+      }
+    }
+    fueller.close();
+
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, true));
+    QCOMPARE(fehler([&r] { r.WriteInteger(QStringLiteral("left"), 5); }), setzen(QStringLiteral("left")));
+    // The player's other keys are still there, byte for byte.
+    QCOMPARE(ablage(), vorher);
+  }
+
+  void zwei_kopien_schreiben_nacheinander() {
+    // Another running copy holds the store's lock for a moment: the write waits for it.
+    QVERIFY(QDir().mkpath(ordner()));
+    const int fd = ::open(QFile::encodeName(ordner()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX), 0);
+    std::atomic<bool> freigegeben = false;
+    std::thread andere([&] {
+      QThread::msleep(100);
+      freigegeben = true;
+      ::close(fd);
+    });
+    TRegistry r;
+    r.CreateKey(SCHLUESSEL);
+    andere.join();
+    QVERIFY(freigegeben);
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
   }
 
   void andere_wurzel_hat_keine_schluessel() {

@@ -1,13 +1,19 @@
 #include "Registry.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThread>
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -405,14 +411,40 @@ QByteArray Ablage::bytes() const {
   return aus;
 }
 
+// Two running copies take turns through an advisory lock on the store's folder. Unlike a lock file
+// it needs no flush to disk, which made every settings write wait, and it goes with its process.
+class Sperre {
+ public:
+  explicit Sperre(const QString& ordner)
+      : fd(::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~Sperre() {
+    if (fd >= 0) ::close(fd);
+  }
+  Sperre(const Sperre&) = delete;
+  Sperre& operator=(const Sperre&) = delete;
+
+  bool nehmen(int frist_ms) {
+    if (fd < 0) return false;
+    const QDeadlineTimer frist(frist_ms);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || frist.hasExpired()) return false;
+      QThread::msleep(10);
+    }
+    return true;
+  }
+
+ private:
+  int fd;
+};
+
 // Reads, changes and replaces the store under its lock. False when any of it fails; a file that
 // cannot be read is never overwritten, one that is no store at all is.
 template <typename Aenderung>
 bool aendern(Aenderung aenderung) {
   const QString datei = TRegistry::store_file();
   if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
-  QLockFile sperre(datei + QStringLiteral(".lock"));
-  if (!sperre.tryLock(SPERRE_WARTEN_MS)) return false;
+  Sperre sperre(QFileInfo(datei).absolutePath());
+  if (!sperre.nehmen(SPERRE_WARTEN_MS)) return false;
   Ablage a = Ablage::laden(datei);
   if (a.zustand == Ablage::Unlesbar) return false;
   if (a.zustand != Ablage::Gut) a = Ablage::neu();
@@ -420,7 +452,8 @@ bool aendern(Aenderung aenderung) {
   QSaveFile f(datei);
   if (!f.open(QIODevice::WriteOnly)) return false;
   const QByteArray b = a.bytes();
-  if (f.write(b) != b.size()) return false;
+  // Flushed before the commit: a full disk found only then would still commit an empty store.
+  if (f.write(b) != b.size() || !f.flush()) return false;
   return f.commit();
 }
 
