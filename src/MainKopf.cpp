@@ -8,13 +8,14 @@
 #include <QVBoxLayout>
 
 #include "Splash.h"
-#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
+#include "plattform/Bild.h"
 #include "plattform/Ereignisse.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
 #include "plattform/Registry.h"
 #include "plattform/Ribbon.h"
+#include "plattform/Schrift.h"
 #include "plattform/Shell.h"
 
 Tfrm_main* frm_main = nullptr;
@@ -26,11 +27,9 @@ constexpr int SPLASH_NACHLAUF_MS = 2000;
 Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frm_main"));
   setWindowTitle(QStringLiteral("Zahlfuchs"));
-  // With their sizes given, the pictures are read only when a size is needed.
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/bilder/zahlfuchs_16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32));
-  icon.addFile(QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256));
+  const QIcon icon = bild_icon({{QStringLiteral(":/bilder/zahlfuchs_16.png"), QSize(16, 16)},
+                                {QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32)},
+                                {QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256)}});
   setWindowIcon(icon);
   setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 100, QStringLiteral("Programm"));

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "MainKopf.h"
+#include "plattform/Bild.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
 #include "plattform/Ribbon.h"
@@ -56,7 +57,7 @@ constexpr int BILDER = 12;
 // Big buttons want a drawn 32-pixel image; without one the small image is scaled up.
 QIcon grosses_bild(const QAction* a) {
   const QString datei = QStringLiteral(":/bilder/befehl_%1_gross.png").arg(a->property("bild").toInt());
-  return QFile::exists(datei) ? QIcon(datei) : QIcon();
+  return QFile::exists(datei) ? bild_icon({{datei, QSize(32, 32)}}) : QIcon();
 }
 
 // A read-only cell would take Ctrl+A as "select all"; the window's commands come first.
@@ -80,7 +81,8 @@ class BefehleVorrang : public QObject {
 }  // namespace
 
 void Tfrm_main::befehle_erzeugen() {
-  for (int i = 0; i < BILDER; ++i) ImageList << QIcon(QStringLiteral(":/bilder/befehl_%1.png").arg(i));
+  for (int i = 0; i < BILDER; ++i)
+    ImageList << bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(i), QSize(16, 16)}});
 
   for (const Befehl& b : BEFEHLE) {
     auto* a = new QAction(QString::fromUtf8(b.beschriftung), this);
