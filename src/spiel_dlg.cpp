@@ -16,10 +16,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
 #include "ui_spiel_dlg.h"
 
@@ -165,7 +165,6 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   });
 
   const QFont ziffern_schrift = fensterschrift(16, true);
-  const QFontMetrics masse(ziffern_schrift);
   for (int r = 0; r < 3; ++r) {
     for (int d = 0; d < 10; ++d) {
       const QString name =
@@ -173,9 +172,6 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       QLabel* t = findChild<QLabel*>(name);
       Q_ASSERT(t);
       t->setFont(ziffern_schrift);
-      // The substitute font may be wider than the one the layout was made for: the tile grows to
-      // its digit, its top left stays.
-      t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
       t->installEventFilter(this);
       tiles[r][d] = t;
     }
@@ -184,7 +180,18 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
 
 Tdlg_spiel::~Tdlg_spiel() { delete ui; }
 
+void Tdlg_spiel::kacheln_anpassen() {
+  // The substitute font may be wider than the one the layout was made for: the tile grows to its
+  // digit, its top left stays. Measured at the first showing, so start-up need not load the font.
+  const QFontMetrics masse(fensterschrift(16, true));
+  for (auto& reihe : tiles)
+    for (QLabel* t : reihe)
+      t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
+  kacheln_angepasst = true;
+}
+
 void Tdlg_spiel::setVisible(bool visible) {
+  if (visible && !kacheln_angepasst) kacheln_anpassen();
   QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
   if (visible && !isVisible() && haupt) {
     // With its window in place the frame is known, so the frame is what gets centred.

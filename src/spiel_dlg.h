@@ -94,6 +94,8 @@ class Tdlg_spiel : public QDialog {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  void kacheln_anpassen();
+  bool kacheln_angepasst = false;
   void ziehen_beginnen(QLabel* tile);
   bool ueber_feld(TSpinEdit* feld, QEvent* e);
   bool ueber_flaeche(QDropEvent* e);

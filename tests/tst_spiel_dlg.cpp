@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-#include <QScreen>
 #include <QTest>
 
 #include "Modal.h"
@@ -126,6 +126,9 @@ class TstSpielDlg : public QObject {
 
   void kacheln() {
     Tdlg_spiel d;
+    // Fitted to the font when the player first sees them.
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
     const std::pair<const char*, int> reihen[3] = {{"2", 162}, {"", 188}, {"1", 214}};
     for (int r = 0; r < 3; ++r) {
       for (int z = 0; z < 10; ++z) {
