@@ -2,8 +2,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +9,7 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Platte.h"
 #include "Testmain.h"
 
 namespace {
@@ -116,7 +115,8 @@ class TstDatei : public QObject {
     f->spiel_nr = 14;
     const qint32 code[6] = {8, 0, 7, 7, 1, 2};
     std::copy(code, code + 6, f->gesucht);
-    for (int r = 0; r < 14; ++r) reihe_setzen(r, {QString::number(r % 10), "9", "0", "1", "2", "3", "1", QString::number(r % 5)});
+    for (int r = 0; r < 14; ++r)
+      reihe_setzen(r, {QString::number(r % 10), "9", "0", "1", "2", "3", "1", QString::number(r % 5)});
     QVERIFY(f->datei_schreiben(QFile::encodeName(pfad("rund.zfd"))));
 
     Tfrm_main g;
@@ -153,17 +153,27 @@ class TstDatei : public QObject {
   void lesefaelle_data() {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<QString>("erwartet");  // spiele ziffern zeit doppelt sekunden spiel_nr | code | row 0
-    QTest::newRow("Zeile 2 mit drei Feldern") << "zeile2_drei_felder.zfd" << "12 4 0 1";
-    QTest::newRow("Zeile 2 mit ja") << "zeile2_ja.zfd" << "12 4 0 1";
-    QTest::newRow("Zeile 2 leer") << "zeile2_leer.zfd" << "15 6 0 0";
-    QTest::newRow("leeres Ziffernfeld") << "leeres_feld.zfd" << "15 6 0 1 10 1|1 1 1 1 1 1|1,-1,3,4,5,6,2,1";
-    QTest::newRow("neuntes Feld") << "neuntes_feld.zfd" << "15 6 0 1 10 1|1 1 1 1 1 1|1,2,3,4,5,6,2,1 9";
-    QTest::newRow("nur LF, kein Ende") << "nur_lf.zfd" << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("CR LF") << "crlf.zfd" << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("UTF-16 mit BOM") << "utf16.zfd" << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("UTF-8 mit BOM") << "utf8_bom.zfd" << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
+    QTest::newRow("Zeile 2 mit drei Feldern") << "zeile2_drei_felder.zfd"
+                                              << "12 4 0 1";
+    QTest::newRow("Zeile 2 mit ja") << "zeile2_ja.zfd"
+                                    << "12 4 0 1";
+    QTest::newRow("Zeile 2 leer") << "zeile2_leer.zfd"
+                                  << "15 6 0 0";
+    QTest::newRow("leeres Ziffernfeld") << "leeres_feld.zfd"
+                                        << "15 6 0 1 10 1|1 1 1 1 1 1|1,-1,3,4,5,6,2,1";
+    QTest::newRow("neuntes Feld") << "neuntes_feld.zfd"
+                                  << "15 6 0 1 10 1|1 1 1 1 1 1|1,2,3,4,5,6,2,1 9";
+    QTest::newRow("nur LF, kein Ende") << "nur_lf.zfd"
+                                       << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
+    QTest::newRow("CR LF") << "crlf.zfd"
+                           << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
+    QTest::newRow("UTF-16 mit BOM") << "utf16.zfd"
+                                    << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
+    QTest::newRow("UTF-8 mit BOM") << "utf8_bom.zfd"
+                                   << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
     // 8/7, -22/11 and 47/23, truncated toward zero.
-    QTest::newRow("Geheimzahlen krumm und negativ") << "geheim_krumm.zfd" << "15 6 0 1 0 15|1 -2 0 0 0 2";
+    QTest::newRow("Geheimzahlen krumm und negativ") << "geheim_krumm.zfd"
+                                                    << "15 6 0 1 0 15|1 -2 0 0 0 2";
   }
 
   void lesefaelle() {
@@ -250,8 +260,9 @@ class TstDatei : public QObject {
     // Huge, negative and overflowing numbers are taken as they come or fall back.
     QFile z(pfad("zahlen.zfd"));
     QVERIFY(z.open(QIODevice::WriteOnly));
-    z.write("ZF1.0\r\n-5 99999999999 1 1\r\n-1 -1\r\n2147483647 -2147483648 x 0 0 99999999999\r\n"
-            "+1 -0 00 99 x 2147483648 \r\n");
+    z.write(
+        "ZF1.0\r\n-5 99999999999 1 1\r\n-1 -1\r\n2147483647 -2147483648 x 0 0 99999999999\r\n"
+        "+1 -0 00 99 x 2147483648 \r\n");
     z.close();
     QCOMPARE(lies(pfad("zahlen.zfd"), &ok), QStringList());
     QVERIFY(ok);
@@ -289,22 +300,14 @@ class TstDatei : public QObject {
   void alte_datei_bleibt_bei_fehler_ganz() {
     // A disk that fills up while the new game is written: a small file system of its own, filled
     // to the last block after the first save.
-    QTemporaryDir platte;
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", platte.path()}) != 0)
-      QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
-    const auto aushaengen = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {platte.path()}); });
-    const QString p = platte.filePath(QStringLiteral("alt.zfd"));
+    QTemporaryDir ordner_platte;
+    KleinePlatte platte(ordner_platte.path());
+    if (!platte.bereit()) QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
+    const QString p = ordner_platte.filePath(QStringLiteral("alt.zfd"));
     f->spiel_nr = 0;
     QVERIFY(f->datei_schreiben(QFile::encodeName(p)));
     const QByteArray vorher = lesen(p);
-    QFile fueller(platte.filePath(QStringLiteral("fueller")));
-    QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    for (qsizetype groesse = 4096; groesse >= 1; groesse /= 2) {
-      const QByteArray block(groesse, 'x');
-      while (fueller.write(block) == block.size()) {
-      }
-    }
-    fueller.close();
+    QVERIFY(platte.fuellen());
 
     f->spiel_nr = 14;
     for (int r = 0; r < 14; ++r) reihe_setzen(r, {"1", "2", "3", "4", "5", "6", "0", "6"});
@@ -314,7 +317,7 @@ class TstDatei : public QObject {
     QVERIFY(m.fertig());
     QVERIFY(m.texte[0].endsWith(QStringLiteral(" Spiel kann nicht gespeichert werden.")));
     QCOMPARE(lesen(p), vorher);
-    QCOMPARE(QDir(platte.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no half file left behind
+    QCOMPARE(QDir(ordner_platte.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no half file left behind
   }
 };
 

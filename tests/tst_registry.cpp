@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 #include <atomic>
@@ -15,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "Platte.h"
 #include "Testmain.h"
 #include "plattform/Registry.h"
 
@@ -440,20 +439,11 @@ class TstRegistry : public QObject {
 
   void volle_platte_laesst_die_ablage_ganz() {
     // The settings folder on a small file system of its own, filled up after the first write.
-    QVERIFY(QDir().mkpath(ordner()));
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", ordner()}) != 0)
-      QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
-    const auto aushaengen = qScopeGuard([] { QProcess::execute(QStringLiteral("umount"), {ordner()}); });
+    KleinePlatte platte(ordner());
+    if (!platte.bereit()) QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
     QVERIFY(legen(QStringLiteral("fremde.reg")));
     const QByteArray vorher = ablage();
-    QFile fueller(ordner() + QStringLiteral("/fueller"));
-    QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    for (qsizetype groesse = 4096; groesse >= 1; groesse /= 2) {
-      const QByteArray block(groesse, 'x');
-      while (fueller.write(block) == block.size()) {
-      }
-    }
-    fueller.close();
+    QVERIFY(platte.fuellen());
 
     TRegistry r;
     QVERIFY(r.OpenKey(SCHLUESSEL, true));
