@@ -108,9 +108,7 @@ void Tfrm_main::befehle_erzeugen() {
     // A menu entry of its own name that shows and runs its command.
     auto* e = new QAction(quelle->icon(), quelle->text(), pop_menu);
     e->setObjectName(QString::fromLatin1(name));
-    e->setStatusTip(quelle->statusTip());
-    e->setToolTip(quelle->toolTip());
-    e->setProperty("hint", quelle->property("hint"));
+    hint_setzen(e, quelle->property("hint").toString());
     hilfe_setzen(e, hilfe_art(quelle), hilfe_kontext(quelle), hilfe_stichwort(quelle));
     if (!quelle->shortcut().isEmpty()) {
       e->setShortcut(quelle->shortcut());

@@ -70,6 +70,12 @@ class TstHh : public QObject {
   QTemporaryDir tmp;
   QString ordner;
 
+  // A viewer at a topic, started in the game's folder as the game would start it.
+  void starten(QProcess& hh, int thema) {
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), mapid(thema));
+  }
+
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(tmp.isValid());
@@ -227,8 +233,7 @@ class TstHh : public QObject {
 
   void schliessen_beendet_den_betrachter() {
     QProcess hh;
-    hh.setWorkingDirectory(ordner);
-    hh.start(QStringLiteral(HH_PROGRAMM), mapid(102));
+    starten(hh, 102);
     QVERIFY(hh.waitForStarted());
     QTRY_VERIFY(lauscht());
     QVERIFY(hilfefenster_schliessen(TITEL));
@@ -248,8 +253,7 @@ class TstHh : public QObject {
 
     // With a real viewer beside it, only the viewer goes.
     QProcess hh;
-    hh.setWorkingDirectory(ordner);
-    hh.start(QStringLiteral(HH_PROGRAMM), mapid(100));
+    starten(hh, 100);
     QTRY_VERIFY(lauscht());
     QVERIFY(hilfefenster_schliessen(TITEL));
     QVERIFY(hh.waitForFinished(5000));
@@ -259,12 +263,10 @@ class TstHh : public QObject {
 
   void neuer_betrachter_loest_alten_ab() {
     QProcess alt;
-    alt.setWorkingDirectory(ordner);
-    alt.start(QStringLiteral(HH_PROGRAMM), mapid(100));
+    starten(alt, 100);
     QTRY_VERIFY(lauscht());
     QProcess neu;
-    neu.setWorkingDirectory(ordner);
-    neu.start(QStringLiteral(HH_PROGRAMM), mapid(104));
+    starten(neu, 104);
     QVERIFY(neu.waitForStarted());
     QVERIFY(alt.waitForFinished(5000));
     QCOMPARE(alt.exitCode(), 0);
@@ -289,8 +291,7 @@ class TstHh : public QObject {
     QVERIFY(!lauscht());
 
     QProcess hh;
-    hh.setWorkingDirectory(ordner);
-    hh.start(QStringLiteral(HH_PROGRAMM), mapid(101));
+    starten(hh, 101);
     QTRY_VERIFY(lauscht());
     QVERIFY(hilfefenster_schliessen(TITEL));
     QVERIFY(hh.waitForFinished(5000));

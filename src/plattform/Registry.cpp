@@ -200,37 +200,22 @@ class Ablage {
   QList<Eintrag> eintraege;
 };
 
-QByteArray Ablage::kodieren(const QString& s) const {
-  switch (kodierung) {
-    case Kodierung::Utf16LE: {
-      QStringEncoder k(QStringConverter::Utf16LE);
-      return k(s);
-    }
-    case Kodierung::Utf16BE: {
-      QStringEncoder k(QStringConverter::Utf16BE);
-      return k(s);
-    }
+// The converter for the file's own encoding.
+QStringConverter::Encoding zeichensatz(Kodierung k) {
+  switch (k) {
+    case Kodierung::Utf16LE:
+      return QStringConverter::Utf16LE;
+    case Kodierung::Utf16BE:
+      return QStringConverter::Utf16BE;
     case Kodierung::Utf8:
       break;
   }
-  return s.toUtf8();
+  return QStringConverter::Utf8;
 }
 
-QString Ablage::dekodieren(const QByteArray& b) const {
-  switch (kodierung) {
-    case Kodierung::Utf16LE: {
-      QStringDecoder d(QStringConverter::Utf16LE);
-      return d(b);
-    }
-    case Kodierung::Utf16BE: {
-      QStringDecoder d(QStringConverter::Utf16BE);
-      return d(b);
-    }
-    case Kodierung::Utf8:
-      break;
-  }
-  return QString::fromUtf8(b);
-}
+QByteArray Ablage::kodieren(const QString& s) const { return QStringEncoder(zeichensatz(kodierung)).encode(s); }
+
+QString Ablage::dekodieren(const QByteArray& b) const { return QStringDecoder(zeichensatz(kodierung)).decode(b); }
 
 // Splits after every line feed, in code units of the file's encoding, so every line keeps its
 // exact bytes.

@@ -36,12 +36,7 @@ void Modal::pruefen() {
 
   // The window answered last is still closing: wait for it.
   if (w && w == zuletzt && w->isVisible()) {
-    if (jetzt - seit > frist) {
-      fehlschlag = true;
-      w->close();
-      if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-      QTest::qFail("Ein beantwortetes Fenster blieb offen", __FILE__, __LINE__);
-    }
+    if (jetzt - seit > frist) aufgeben(w, "Ein beantwortetes Fenster blieb offen");
     return;
   }
   if (!w || !w->isVisible()) {
@@ -56,13 +51,8 @@ void Modal::pruefen() {
   if (schritte.isEmpty()) {
     // Nothing was expected: close it so the test does not hang, and fail.
     if (jetzt - seit > frist) {
-      fehlschlag = true;
       texte << fenstertext(w);
-      if (auto* d = qobject_cast<QDialog*>(w))
-        d->reject();
-      else
-        w->close();
-      QTest::qFail("Ein unerwartetes modales Fenster erschien", __FILE__, __LINE__);
+      aufgeben(w, "Ein unerwartetes modales Fenster erschien");
     }
     return;
   }
@@ -77,6 +67,16 @@ void Modal::pruefen() {
   titel << w->windowTitle();
   Schritt s = schritte.takeFirst();
   s(w);
+}
+
+void Modal::aufgeben(QWidget* w, const char* grund) {
+  // Closed here, so the test goes on to report instead of hanging on the window.
+  fehlschlag = true;
+  if (auto* d = qobject_cast<QDialog*>(w))
+    d->reject();
+  else
+    w->close();
+  QTest::qFail(grund, __FILE__, __LINE__);
 }
 
 bool Modal::eventFilter(QObject* o, QEvent* e) {

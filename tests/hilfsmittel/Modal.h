@@ -39,6 +39,7 @@ class Modal : public QObject {
 
  private:
   void pruefen();
+  void aufgeben(QWidget* w, const char* grund);
 
   QList<Schritt> schritte;
   QPointer<QWidget> zuletzt;
