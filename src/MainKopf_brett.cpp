@@ -51,8 +51,7 @@ void Tfrm_main::spielfeld_bauen() {
     const int d = REIHENABSTAND * (14 - r);
     const QString nr = QString::number(r);
     lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
-                                r < 10 ? QStringLiteral("Spiel  ") + nr : QStringLiteral("Spiel ") + nr, 16,
-                                16 + d);
+                                r < 10 ? QStringLiteral("Spiel  ") + nr : QStringLiteral("Spiel ") + nr, 16, 16 + d);
     for (int p = 0; p < STELLEN; ++p)
       edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d);
     lbl_weiss[r] = beschriftung(Panel, (r < 12 ? QStringLiteral("lbl_wiess_") : QStringLiteral("lbl_weiss_")) + nr,
@@ -93,9 +92,9 @@ void Tfrm_main::spielfeld_leeren() {
 
 void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
   for (int r = 12; r < REIHEN; ++r) {
-    for (QWidget* w : {static_cast<QWidget*>(lbl_spiel[r]), static_cast<QWidget*>(lbl_weiss[r]),
-                       static_cast<QWidget*>(edt_w[r]), static_cast<QWidget*>(lbl_schwarz[r]),
-                       static_cast<QWidget*>(edt_s[r])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(lbl_spiel[r]), static_cast<QWidget*>(lbl_weiss[r]), static_cast<QWidget*>(edt_w[r]),
+          static_cast<QWidget*>(lbl_schwarz[r]), static_cast<QWidget*>(edt_s[r])})
       w->setVisible(reihen_12_bis_14);
     for (QLineEdit* e : edt_sp[r]) e->setVisible(reihen_12_bis_14);
   }

@@ -137,8 +137,9 @@ Gelesen datei_laden(const QByteArray& datei, QList<QByteArray>& zeilen) {
     return Gelesen::Fehler;
   }
   if (zeilen.first() != KOPF) {
-    meldung_fehler(QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
-                                  "Versuchen Sie es mit einer anderen Datei."));
+    meldung_fehler(
+        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
+                       "Versuchen Sie es mit einer anderen Datei."));
     return Gelesen::KeinSpiel;
   }
   return Gelesen::Ok;

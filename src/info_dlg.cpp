@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "plattform/Schrift.h"
 #include "plattform/Hilfe.h"
+#include "plattform/Schrift.h"
 #include "plattform/Shell.h"
 
 namespace {

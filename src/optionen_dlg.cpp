@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "plattform/Schrift.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
 
 Tdlg_optionen* dlg_optionen = nullptr;

@@ -85,10 +85,14 @@ class TstDateibefehle : public QObject {
   void endung_data() {
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("ergebnis");
-    QTest::newRow("ohne Endung") << "spiel" << "spiel.zfd";
-    QTest::newRow("mit Endung") << "spiel.zfd" << "spiel.zfd";
-    QTest::newRow("gross geschrieben") << "SPIEL.ZFD" << "SPIEL.ZFD.zfd";
-    QTest::newRow("im Ordner x.zfd") << "x.zfd/spiel" << "x.zfd/spiel";
+    QTest::newRow("ohne Endung") << "spiel"
+                                 << "spiel.zfd";
+    QTest::newRow("mit Endung") << "spiel.zfd"
+                                << "spiel.zfd";
+    QTest::newRow("gross geschrieben") << "SPIEL.ZFD"
+                                       << "SPIEL.ZFD.zfd";
+    QTest::newRow("im Ordner x.zfd") << "x.zfd/spiel"
+                                     << "x.zfd/spiel";
   }
 
   void endung() {

@@ -2,10 +2,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,8 +37,8 @@ QStringList werte() {
   QStringList liste;
   bool drin = false;
   for (const QString& z : text.split(u'\n')) {
-    if (z.startsWith(u'[')) drin = z.compare(QStringLiteral("[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]"),
-                                             Qt::CaseInsensitive) == 0;
+    if (z.startsWith(u'['))
+      drin = z.compare(QStringLiteral("[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]"), Qt::CaseInsensitive) == 0;
     else if (drin && z.startsWith(u'"'))
       liste << QString(z).remove(u'"');
   }
@@ -118,17 +118,22 @@ class TstEinstellungen : public QObject {
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<QString>("optionen");  // spiele ziffern zeit doppelt
     QTest::addColumn<bool>("platziert");
-    QTest::newRow("Schluessel ohne Werte") << "fenster_ohne_werte.reg"
-                                           << "Fehler beim Holen der Daten für 'top' Registry konnte nicht gelesen werden."
-                                           << "15 6 0 1" << false;
-    QTest::newRow("zeit als 5") << "fenster_zeit5.reg" << "" << "12 4 1 0" << true;
+    QTest::newRow("Schluessel ohne Werte")
+        << "fenster_ohne_werte.reg"
+        << "Fehler beim Holen der Daten für 'top' Registry konnte nicht gelesen werden."
+        << "15 6 0 1" << false;
+    QTest::newRow("zeit als 5") << "fenster_zeit5.reg"
+                                << ""
+                                << "12 4 1 0" << true;
     QTest::newRow("spiele als Text") << "fenster_spiele_text.reg"
                                      << "Fehler beim Holen der Daten für 'spiele' Registry konnte nicht gelesen werden."
                                      << "15 6 0 1" << true;
     QTest::newRow("spiele binaer") << "fenster_spiele_binaer.reg"
                                    << "Ungültiger Datentyp für 'spiele' Registry konnte nicht gelesen werden."
                                    << "15 6 0 1" << true;
-    QTest::newRow("spiele 20") << "fenster_spiele20.reg" << "" << "20 6 0 1" << true;
+    QTest::newRow("spiele 20") << "fenster_spiele20.reg"
+                               << ""
+                               << "20 6 0 1" << true;
   }
 
   void ablagefaelle() {
@@ -166,7 +171,8 @@ class TstEinstellungen : public QObject {
     QCOMPARE(w[6], o[2] == QStringLiteral("1") ? QStringLiteral("zeit=dword:00000001")
                                                : QStringLiteral("zeit=dword:00000000"));
     // Other keys in the file are kept.
-    if (vorher.contains("Andere")) QVERIFY(ablage_inhalt().contains("[HKEY_CURRENT_USER\\Software\\Andere\\Firma]\r\n\"bleibt\"=\"ja\""));
+    if (vorher.contains("Andere"))
+      QVERIFY(ablage_inhalt().contains("[HKEY_CURRENT_USER\\Software\\Andere\\Firma]\r\n\"bleibt\"=\"ja\""));
   }
 
   void schreibgeschuetzte_ablage() {

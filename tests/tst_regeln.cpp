@@ -51,8 +51,8 @@ class TstRegeln : public QObject {
     QTest::addColumn<int>("richtig");
     QTest::newRow("doppelte im Tipp") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{2, 1, 1, 0, 0, 0} << 6 << 2 << 0;
     QTest::newRow("doppelte im Code") << Ziffern{1, 1, 2, 2, 3, 3} << Ziffern{1, 2, 1, 2, 1, 2} << 6 << 2 << 2;
-    QTest::newRow("verdeckte Stelle zaehlt nicht") << Ziffern{0, 1, 2, 3, 4, 5} << Ziffern{4, 0, 7, 3, 0, 0} << 4 << 1
-                                                   << 1;
+    QTest::newRow("verdeckte Stelle zaehlt nicht")
+        << Ziffern{0, 1, 2, 3, 4, 5} << Ziffern{4, 0, 7, 3, 0, 0} << 4 << 1 << 1;
     QTest::newRow("vier richtig") << Ziffern{5, 0, 8, 1, 2, 3} << Ziffern{5, 0, 8, 1, 9, 9} << 4 << 0 << 4;
     QTest::newRow("neun trifft nie") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{9, 9, 9, 9, 9, 9} << 6 << 0 << 0;
     QTest::newRow("alles richtig") << Ziffern{8, 8, 8, 0, 0, 0} << Ziffern{8, 8, 8, 0, 0, 0} << 6 << 0 << 6;
@@ -165,8 +165,7 @@ class TstRegeln : public QObject {
         const Ziffern erste{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]};
         f.code_erzeugen();
         if (std::time(nullptr) != vorher) continue;  // the second turned over in between
-        QCOMPARE((Ziffern{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]}),
-                 erste);
+        QCOMPARE((Ziffern{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]}), erste);
         break;
       }
     }

@@ -96,7 +96,8 @@ class TstSpiel : public QObject {
     QTest::addColumn<QString>("meldung");
     QTest::newRow("12 Spiele, 6 Ziffern")
         << 12 << 6 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4 5 6";
-    QTest::newRow("15 Spiele, 4 Ziffern") << 15 << 4 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4";
+    QTest::newRow("15 Spiele, 4 Ziffern")
+        << 15 << 4 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4";
   }
 
   void verloren_nach_letztem_zug() {
@@ -138,9 +139,11 @@ class TstSpiel : public QObject {
     QTest::addColumn<int>("ziffern");
     QTest::addColumn<Ziffern>("tipp");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("6 Ziffern") << 6 << Ziffern{5, 0, 8, 1, 2, 3} << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1 2 3";
+    QTest::newRow("6 Ziffern") << 6 << Ziffern{5, 0, 8, 1, 2, 3}
+                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1 2 3";
     // Only the four played positions count.
-    QTest::newRow("4 Ziffern") << 4 << Ziffern{5, 0, 8, 1, 9, 9} << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
+    QTest::newRow("4 Ziffern") << 4 << Ziffern{5, 0, 8, 1, 9, 9}
+                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
   }
 
   void gewonnen() {

@@ -15,8 +15,7 @@ bool Anwendung::notify(QObject* receiver, QEvent* e) {
   try {
     if (e->type() == QEvent::KeyPress) {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && hilfe_taste(receiver))
-        return true;
+      if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && hilfe_taste(receiver)) return true;
     }
     return QApplication::notify(receiver, e);
   } catch (const Exception& ex) {
@@ -39,8 +38,7 @@ bool Anwendung::hilfe_taste(QObject* receiver) {
   if (auto* menu = qobject_cast<QMenu*>(receiver)) {
     if (QAction* a = menu->activeAction(); a && hilfe_gesetzt(a)) {
       menu->close();
-      for (QWidget* w = QApplication::activePopupWidget(); w; w = QApplication::activePopupWidget())
-        w->close();
+      for (QWidget* w = QApplication::activePopupWidget(); w; w = QApplication::activePopupWidget()) w->close();
       return hilfe_von(a);
     }
   }

@@ -12,8 +12,7 @@ QWidget* elternfenster() {
   return nullptr;
 }
 
-QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text,
-                               bool frage) {
+QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text, bool frage) {
   QMessageBox box(icon, titel, text, QMessageBox::NoButton, elternfenster());
   box.setObjectName(QStringLiteral("meldung"));
   QPushButton* ja = nullptr;
@@ -33,15 +32,12 @@ QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, con
 
 }  // namespace
 
-void meldung_fehler(const QString& text) {
-  zeigen(QMessageBox::Critical, QStringLiteral("Fehler"), text, false);
-}
+void meldung_fehler(const QString& text) { zeigen(QMessageBox::Critical, QStringLiteral("Fehler"), text, false); }
 
 void meldung_info(const QString& text) {
   zeigen(QMessageBox::Information, QStringLiteral("Informationen"), text, false);
 }
 
 bool meldung_frage(const QString& text) {
-  return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true) ==
-         QMessageBox::YesRole;
+  return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true) == QMessageBox::YesRole;
 }

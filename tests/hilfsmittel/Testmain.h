@@ -11,7 +11,7 @@ inline void ablage_mit_vorgaben() {
   TRegistry reg;
   reg.CreateKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"));
   reg.OpenKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"), true);
-  const std::pair<const char*, int> werte[] = {{"left", 0},     {"top", 0},      {"width", 473}, {"height", 648},
+  const std::pair<const char*, int> werte[] = {{"left", 0},    {"top", 0},     {"width", 473}, {"height", 648},
                                                {"spiele", 15}, {"ziffern", 6}, {"zeit", 0},    {"doppelt", 1}};
   for (const auto& [name, wert] : werte) reg.WriteInteger(QString::fromLatin1(name), wert);
   reg.CloseKey();
