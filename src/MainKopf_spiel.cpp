@@ -5,6 +5,7 @@
 #include <random>
 
 #include "MainKopf.h"
+#include "kern/Regeln.h"
 #include "plattform/Meldung.h"
 #include "spiel_dlg.h"
 
@@ -63,9 +64,7 @@ void Tfrm_main::bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN],
   }
 }
 
-QString Tfrm_main::zeit_text(quint32 s) {
-  return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60);
-}
+QString Tfrm_main::zeit_text(quint32 s) { return kern::zeit_text(s); }
 
 void Tfrm_main::TimerTimer(QObject*) {
   ++sekunden;
