@@ -139,7 +139,7 @@ void Tfrm_main::FormShow(QObject*) {
   code_erzeugen();
   spiel_nr = 0;
   sekunden = 0;
-  spielfeld_zeigen(spiele > 14, ziffern > 5);
+  spielfeld_nach_optionen();
   if (frm_splash) {
     frm_splash->raise();
     // Not a blocking wait: the main window paints and answers while the splash is still shown.

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "kern/Regeln.h"
 #include "plattform/Exception.h"
 #include "plattform/Shell.h"
 
@@ -25,8 +26,8 @@ class Tfrm_main : public QMainWindow {
   Q_OBJECT
 
  public:
-  static constexpr int REIHEN = 15;
-  static constexpr int STELLEN = 6;
+  static constexpr int REIHEN = kern::REIHEN;
+  static constexpr int STELLEN = kern::STELLEN;
 
   explicit Tfrm_main(QWidget* parent = nullptr);
   ~Tfrm_main() override;
@@ -142,6 +143,9 @@ class Tfrm_main : public QMainWindow {
 
  private:
   void spielfeld_bauen();
+  // The rows and positions, and the clock, as the options in force want them.
+  void spielfeld_nach_optionen();
+  void uhr_nach_optionen();
   void zeilen_anwenden(const QList<QByteArray>& zeilen);
   void befehle_erzeugen();
   void ribbon_fuellen();

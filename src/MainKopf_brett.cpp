@@ -48,7 +48,7 @@ void Tfrm_main::spielfeld_bauen() {
   Panel->installEventFilter(this);
 
   for (int r = 0; r < REIHEN; ++r) {
-    const int d = REIHENABSTAND * (14 - r);
+    const int d = REIHENABSTAND * (REIHEN - 1 - r);  // row 0 at the bottom
     const QString nr = QString::number(r);
     lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
                                 r < 10 ? QStringLiteral("Spiel  ") + nr : QStringLiteral("Spiel ") + nr, 16, 16 + d);
@@ -104,6 +104,8 @@ void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
     edt_sp[r][5]->setVisible(stellen_4_und_5);
   }
 }
+
+void Tfrm_main::spielfeld_nach_optionen() { spielfeld_zeigen(spiele >= REIHEN, ziffern > 5); }
 
 void Tfrm_main::eventHint(QObject*) { StatusPanel[0]->setText(event->Hint); }
 

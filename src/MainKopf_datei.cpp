@@ -234,9 +234,6 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   spielfeld_leeren();
   zeilen_anwenden(zeilen);
   datei_name = datei;
-  spielfeld_zeigen(spiele > 14, ziffern > 5);
-  if (zeit)
-    Timer->start();
-  else
-    Timer->stop();
+  spielfeld_nach_optionen();
+  uhr_nach_optionen();
 }

@@ -51,14 +51,9 @@ void Tfrm_main::act_spielExecute(QObject*) {
   qint32 gut = 0;
   qint32 richtig = 0;
   const quint32 r = spiel_nr;
-  if (r <= 14) {
+  if (r < REIHEN) {
     for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::number(static_cast<quint32>(tipp[p])));
-    if (r == 0) {
-      if (zeit)
-        Timer->start();
-      else
-        Timer->stop();
-    }
+    if (r == 0) uhr_nach_optionen();
     bewerten(gesucht, tipp, ziffern, gut, richtig);
     edt_w[r]->setText(QString::number(gut));
     edt_s[r]->setText(QString::number(richtig));
@@ -66,17 +61,18 @@ void Tfrm_main::act_spielExecute(QObject*) {
   ++spiel_nr;
   spiel_aktiv = true;
 
-  const bool verloren = spiel_nr >= static_cast<quint32>(spiele) && richtig < ziffern;
-  const bool gewonnen = !verloren && richtig >= ziffern;
-  if (!verloren && !gewonnen) return;
-
+  const kern::Ausgang ausgang = kern::zug_ende(spiel_nr, spiele, richtig, ziffern);
+  if (ausgang == kern::Ausgang::Weiter) return;
   Timer->stop();
-  const int gezeigt = ziffern <= 5 ? 4 : 6;
-  QStringList code;
-  for (int p = 0; p < gezeigt; ++p) code << QString::number(gesucht[p]);
-  meldung_info(verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren ") + code.join(u' ')
-                        : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren ") + code.join(u' '));
+  meldung_info(kern::ende_text(ausgang, gesucht, ziffern));
   spiel_aktiv = false;
   act_neuExecute(this);
-  if (gewonnen) dlg_spiel->btn_resetClick(this);
+  if (ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
+}
+
+void Tfrm_main::uhr_nach_optionen() {
+  if (zeit)
+    Timer->start();
+  else
+    Timer->stop();
 }

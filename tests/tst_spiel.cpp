@@ -90,22 +90,11 @@ class TstSpiel : public QObject {
     QVERIFY(!f->Timer->isActive());
   }
 
-  void verloren_nach_letztem_zug_data() {
-    QTest::addColumn<int>("spiele");
-    QTest::addColumn<int>("ziffern");
-    QTest::addColumn<QString>("meldung");
-    QTest::newRow("12 Spiele, 6 Ziffern")
-        << 12 << 6 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4 5 6";
-    QTest::newRow("15 Spiele, 4 Ziffern")
-        << 15 << 4 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4";
-  }
-
+  // The end cases and their texts are tables of the core; here one whole game through the dialog.
   void verloren_nach_letztem_zug() {
-    QFETCH(int, spiele);
-    QFETCH(int, ziffern);
-    QFETCH(QString, meldung);
+    const int spiele = 15;
     f->spiele = spiele;
-    f->ziffern = ziffern;
+    f->ziffern = 4;
     f->zeit = true;
     code_setzen({1, 2, 3, 4, 5, 6});
     const Ziffern falsch{1, 2, 3, 0, 8, 8};
@@ -122,7 +111,7 @@ class TstSpiel : public QObject {
     });
     f->act_spielExecute(nullptr);
     QVERIFY(m.fertig());
-    QCOMPARE(m.texte.last(), meldung);
+    QCOMPARE(m.texte.last(), QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4"));
     QCOMPARE(m.titel.last(), QStringLiteral("Informationen"));
     QVERIFY2(voll, "Das Brett war leer, als die Meldung kam");
     QVERIFY(uhr_steht);
@@ -135,31 +124,18 @@ class TstSpiel : public QObject {
     QCOMPARE(dlg_spiel->spe_zahl[5]->Value(), 8);
   }
 
-  void gewonnen_data() {
-    QTest::addColumn<int>("ziffern");
-    QTest::addColumn<Ziffern>("tipp");
-    QTest::addColumn<QString>("meldung");
-    QTest::newRow("6 Ziffern") << 6 << Ziffern{5, 0, 8, 1, 2, 3}
-                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1 2 3";
-    // Only the four played positions count.
-    QTest::newRow("4 Ziffern") << 4 << Ziffern{5, 0, 8, 1, 9, 9}
-                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
-  }
-
-  void gewonnen() {
-    QFETCH(int, ziffern);
-    QFETCH(Ziffern, tipp);
-    QFETCH(QString, meldung);
+  void gewonnen_vierstellig() {
     f->spiele = 12;
-    f->ziffern = ziffern;
+    f->ziffern = 4;
     code_setzen({5, 0, 8, 1, 2, 3});
     zug({5, 0, 8, 2, 2, 3});
-    QCOMPARE(f->edt_s[0]->text(), ziffern == 4 ? QStringLiteral("3") : QStringLiteral("5"));
+    QCOMPARE(f->edt_s[0]->text(), QStringLiteral("3"));
     Modal m;
-    m.dann(tippen(tipp)).druecke(QStringLiteral("OK"));
+    // Only the four played positions count.
+    m.dann(tippen({5, 0, 8, 1, 9, 9})).druecke(QStringLiteral("OK"));
     f->act_spielExecute(nullptr);
     QVERIFY(m.fertig());
-    QCOMPARE(m.texte.last(), meldung);
+    QCOMPARE(m.texte.last(), QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1"));
     QVERIFY(brett_leer());
     QCOMPARE(f->spiel_nr, 0u);
     for (TSpinEdit* s : dlg_spiel->spe_zahl) QCOMPARE(s->Value(), 5);
@@ -215,6 +191,29 @@ class TstSpiel : public QObject {
     QVERIFY(!f->Timer->isActive());
     QCOMPARE(f->sekunden, 0u);
     QCOMPARE(f->panel_text(1), QStringLiteral("00:00:00"));
+  }
+
+  void spaetere_zuege_lassen_die_uhr_weiterlaufen() {
+    // Only the first guess starts the clock; starting it again at every guess would put the next
+    // tick off by up to a second each time, so quick guesses would stop it from counting at all.
+    f->zeit = true;
+    f->Timer->setTimerType(Qt::PreciseTimer);  // no slack, so the time left is exact to the ms
+    code_setzen({1, 2, 3, 4, 5, 6});
+    zug({0, 0, 0, 0, 0, 0});
+    QVERIFY(f->Timer->isActive());
+    int vorher = 0;
+    Modal m;
+    m.dann([&](QWidget* d) {
+      const int anfang = f->Timer->remainingTime();
+      QTRY_VERIFY_WITH_TIMEOUT(f->Timer->remainingTime() < anfang - 50, 2000);
+      vorher = f->Timer->remainingTime();
+      tippen({0, 0, 0, 0, 0, 1})(d);
+    });
+    f->act_spielExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(f->spiel_nr, 2u);
+    QVERIFY(f->Timer->isActive());
+    QVERIFY2(f->Timer->remainingTime() <= vorher, "Die Uhr wurde beim zweiten Zug neu gestartet");
   }
 
   void ohne_uhr_laeuft_nichts() {

@@ -54,6 +54,21 @@ void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, 
   }
 }
 
+Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern) {
+  // Compared as the count is held: unsigned.
+  if (spiel_nr >= static_cast<quint32>(spiele) && richtig < ziffern) return Ausgang::Verloren;
+  if (richtig >= ziffern) return Ausgang::Gewonnen;
+  return Ausgang::Weiter;
+}
+
+QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern) {
+  QString text = ausgang == Ausgang::Verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren")
+                                              : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren");
+  const int gezeigt = ziffern <= 5 ? 4 : 6;
+  for (int p = 0; p < gezeigt; ++p) text += u' ' + QString::number(code[p]);
+  return text;
+}
+
 QString zeit_text(quint32 s) { return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60); }
 
 }  // namespace kern

@@ -7,12 +7,24 @@ namespace kern {
 
 // Positions of a code and of a guess; a four-digit game plays the first four.
 constexpr int STELLEN = 6;
+// Rows of the board, one per guess; 12-guess games leave the top three empty.
+constexpr int REIHEN = 15;
 
 // The draw itself, from a seed: digits 0-8, all six different unless `doppelt`.
 void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]);
 
 // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
 void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut, qint32& richtig);
+
+// How a turn ends, once its guess was counted.
+enum class Ausgang { Weiter, Gewonnen, Verloren };
+
+// After the guess that made the count `spiel_nr` scored `richtig`: lost once `spiele` guesses are
+// used without every played position right, else won when they all are; a right last guess wins.
+Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern);
+
+// The message that ends a game and shows the code: four digits up to five played, else six.
+QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern);
 
 // The clock text: hours, minutes and seconds without leading zeros; hours do not wrap.
 QString zeit_text(quint32 s);

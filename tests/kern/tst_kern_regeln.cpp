@@ -1,8 +1,47 @@
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
+#include <array>
 
 #include "kern/Regeln.h"
 
 // The rules over plain values: no window, no application object.
+namespace {
+
+using Ziffern = std::array<qint32, kern::STELLEN>;
+using kern::Ausgang;
+
+struct Wertung {
+  qint32 gut = 0;
+  qint32 richtig = 0;
+};
+
+Wertung werten(const Ziffern& code, const Ziffern& tipp, int n) {
+  Wertung w;
+  kern::bewerten(code.data(), tipp.data(), n, w.gut, w.richtig);
+  return w;
+}
+
+// The closed form: richtig = equal positions; gut = sum over values of min(count in guess, count in
+// code), over the played positions, minus richtig.
+Wertung geschlossen(const Ziffern& code, const Ziffern& tipp, int n) {
+  Wertung w;
+  int im_tipp[10] = {}, im_code[10] = {};
+  for (int i = 0; i < n; ++i) {
+    if (code[i] == tipp[i]) ++w.richtig;
+    ++im_tipp[tipp[i]];
+    if (code[i] >= 0 && code[i] <= 9) ++im_code[code[i]];
+  }
+  int summe = 0;
+  for (int v = 0; v < 10; ++v) summe += std::min(im_tipp[v], im_code[v]);
+  w.gut = summe - w.richtig;
+  return w;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Ausgang)
+
 class TestKernRegeln : public QObject {
   Q_OBJECT
 
@@ -23,6 +62,159 @@ class TestKernRegeln : public QObject {
     QFETCH(uint, sekunden);
     QFETCH(QString, text);
     QCOMPARE(kern::zeit_text(sekunden), text);
+  }
+
+  void bewerten_beispiele_data() {
+    QTest::addColumn<Ziffern>("code");
+    QTest::addColumn<Ziffern>("tipp");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("gut");
+    QTest::addColumn<int>("richtig");
+    QTest::newRow("doppelte im Tipp") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{2, 1, 1, 0, 0, 0} << 6 << 2 << 0;
+    QTest::newRow("doppelte im Code") << Ziffern{1, 1, 2, 2, 3, 3} << Ziffern{1, 2, 1, 2, 1, 2} << 6 << 2 << 2;
+    QTest::newRow("verdeckte Stelle zaehlt nicht")
+        << Ziffern{0, 1, 2, 3, 4, 5} << Ziffern{4, 0, 7, 3, 0, 0} << 4 << 1 << 1;
+    QTest::newRow("vier richtig") << Ziffern{5, 0, 8, 1, 2, 3} << Ziffern{5, 0, 8, 1, 9, 9} << 4 << 0 << 4;
+    QTest::newRow("neun trifft nie") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{9, 9, 9, 9, 9, 9} << 6 << 0 << 0;
+    QTest::newRow("alles richtig") << Ziffern{8, 8, 8, 0, 0, 0} << Ziffern{8, 8, 8, 0, 0, 0} << 6 << 0 << 6;
+    // Code digits from a game file may lie outside 0-9: they match nothing and are not tallied.
+    QTest::newRow("Code aus einer Datei")
+        << Ziffern{-3, 12, 2, 2, 1000, -1} << Ziffern{2, 2, 2, 9, 0, 0} << 6 << 1 << 1;
+    // A digit count outside 0-6 neither reads past the six positions nor hangs.
+    QTest::newRow("1000 Ziffern") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{1, 2, 3, 4, 5, 6} << 1000 << 0 << 6;
+    QTest::newRow("-5 Ziffern") << Ziffern{1, 2, 3, 4, 5, 6} << Ziffern{1, 2, 3, 4, 5, 6} << -5 << 0 << 0;
+  }
+
+  void bewerten_beispiele() {
+    QFETCH(Ziffern, code);
+    QFETCH(Ziffern, tipp);
+    QFETCH(int, n);
+    QFETCH(int, gut);
+    QFETCH(int, richtig);
+    const Wertung w = werten(code, tipp, n);
+    QCOMPARE(w.gut, gut);
+    QCOMPARE(w.richtig, richtig);
+  }
+
+  void bewerten_wie_geschlossene_form_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("6, doppelte") << 6 << true;
+    QTest::newRow("6, verschiedene") << 6 << false;
+    QTest::newRow("4, doppelte") << 4 << true;
+    QTest::newRow("4, verschiedene") << 4 << false;
+  }
+
+  void bewerten_wie_geschlossene_form() {
+    QFETCH(int, n);
+    QFETCH(bool, doppelt);
+    QRandomGenerator zufall(4711 + n + doppelt);
+    for (int runde = 0; runde < 20000; ++runde) {
+      Ziffern code{}, tipp{};
+      for (int p = 0; p < 6; ++p) {
+        do {
+          code[p] = static_cast<qint32>(zufall.bounded(9));
+        } while (!doppelt && std::find(code.begin(), code.begin() + p, code[p]) != code.begin() + p);
+        tipp[p] = static_cast<qint32>(zufall.bounded(10));  // guesses may hold 9
+      }
+      const Wertung ist = werten(code, tipp, n);
+      const Wertung soll = geschlossen(code, tipp, n);
+      if (ist.gut != soll.gut || ist.richtig != soll.richtig)
+        QFAIL(qPrintable(QStringLiteral("Runde %1: gut %2 statt %3, richtig %4 statt %5")
+                             .arg(runde)
+                             .arg(ist.gut)
+                             .arg(soll.gut)
+                             .arg(ist.richtig)
+                             .arg(soll.richtig)));
+    }
+  }
+
+  void code_ohne_neun_und_ohne_doppelte() {
+    for (bool doppelt : {true, false}) {
+      QSet<QString> gesehen;
+      bool mehrfach = false;
+      for (quint32 saat = 1700000000; saat < 1700000000 + 20000; ++saat) {
+        qint32 code[kern::STELLEN];
+        kern::code_ziehen(saat, doppelt, code);
+        QString text;
+        for (qint32 z : code) {
+          QVERIFY2(z >= 0 && z <= 8, "gezogene Ziffer ausserhalb 0-8");
+          text += QString::number(z);
+        }
+        const qsizetype verschiedene = QSet<QChar>(text.begin(), text.end()).size();
+        if (!doppelt) QCOMPARE(verschiedene, 6);
+        mehrfach = mehrfach || verschiedene < 6;
+        gesehen << text;
+      }
+      QCOMPARE(mehrfach, doppelt);
+      QVERIFY(gesehen.size() > 10000);
+    }
+  }
+
+  void zug_ende_data() {
+    QTest::addColumn<uint>("spiel_nr");  // counted with the guess just made
+    QTest::addColumn<int>("spiele");
+    QTest::addColumn<int>("richtig");
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<Ausgang>("ausgang");
+    QTest::newRow("erster Zug, daneben") << 1u << 15 << 3 << 6 << Ausgang::Weiter;
+    QTest::newRow("vorletzter Zug von 12") << 11u << 12 << 5 << 6 << Ausgang::Weiter;
+    QTest::newRow("letzter Zug von 12 verloren") << 12u << 12 << 5 << 6 << Ausgang::Verloren;
+    QTest::newRow("letzter Zug von 15 verloren") << 15u << 15 << 3 << 4 << Ausgang::Verloren;
+    QTest::newRow("letzter Zug richtig gewinnt") << 12u << 12 << 6 << 6 << Ausgang::Gewonnen;
+    QTest::newRow("vierstellig gewonnen") << 3u << 15 << 4 << 4 << Ausgang::Gewonnen;
+    QTest::newRow("vierstellig, drei richtig") << 3u << 15 << 3 << 4 << Ausgang::Weiter;
+    // Values from a game file or the settings are taken as they stand.
+    QTest::newRow("13 Spiele, 13. Zug") << 13u << 13 << 0 << 6 << Ausgang::Verloren;
+    QTest::newRow("20 Spiele, 15. Zug") << 15u << 20 << 0 << 6 << Ausgang::Weiter;
+    QTest::newRow("Zuege ueber 15 aus einer Datei") << 16u << 100 << 0 << 6 << Ausgang::Weiter;
+    QTest::newRow("0 Spiele: jeder Zug der letzte") << 1u << 0 << 0 << 6 << Ausgang::Verloren;
+    QTest::newRow("0 Ziffern: jeder Zug gewinnt") << 1u << 15 << 0 << 0 << Ausgang::Gewonnen;
+    QTest::newRow("0 Spiele, 0 Ziffern") << 1u << 0 << 0 << 0 << Ausgang::Gewonnen;
+    QTest::newRow("5 Ziffern") << 2u << 15 << 5 << 5 << Ausgang::Gewonnen;
+    QTest::newRow("7 Ziffern: nie gewonnen") << 2u << 15 << 6 << 7 << Ausgang::Weiter;
+    QTest::newRow("7 Ziffern, letzter Zug") << 15u << 15 << 6 << 7 << Ausgang::Verloren;
+  }
+
+  void zug_ende() {
+    QFETCH(uint, spiel_nr);
+    QFETCH(int, spiele);
+    QFETCH(int, richtig);
+    QFETCH(int, ziffern);
+    QFETCH(Ausgang, ausgang);
+    QCOMPARE(kern::zug_ende(spiel_nr, spiele, richtig, ziffern), ausgang);
+  }
+
+  void ende_text_data() {
+    QTest::addColumn<Ausgang>("ausgang");
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<Ziffern>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("verloren, 6") << Ausgang::Verloren << 6 << Ziffern{1, 2, 3, 4, 5, 6}
+                                 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4 5 6";
+    QTest::newRow("verloren, 4") << Ausgang::Verloren << 4 << Ziffern{1, 2, 3, 4, 5, 6}
+                                 << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 1 2 3 4";
+    QTest::newRow("gewonnen, 6") << Ausgang::Gewonnen << 6 << Ziffern{5, 0, 8, 1, 2, 3}
+                                 << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1 2 3";
+    QTest::newRow("gewonnen, 4") << Ausgang::Gewonnen << 4 << Ziffern{5, 0, 8, 1, 2, 3}
+                                 << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
+    // Four digits up to five played, six from six on; a file may set any count.
+    QTest::newRow("5 Ziffern") << Ausgang::Gewonnen << 5 << Ziffern{5, 0, 8, 1, 2, 3}
+                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
+    QTest::newRow("0 Ziffern") << Ausgang::Gewonnen << 0 << Ziffern{5, 0, 8, 1, 2, 3}
+                               << "Die Ziffern wurden erraten!\nDie Ziffern waren 5 0 8 1";
+    QTest::newRow("9 Ziffern") << Ausgang::Verloren << 9 << Ziffern{5, 0, 8, 1, 2, 3}
+                               << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren 5 0 8 1 2 3";
+    QTest::newRow("Code aus einer Datei") << Ausgang::Verloren << 6 << Ziffern{-2, 0, 12, 1, 2, 3}
+                                          << "Das Spiel ist leider aus.\nDie richtigen Ziffern waren -2 0 12 1 2 3";
+  }
+
+  void ende_text() {
+    QFETCH(Ausgang, ausgang);
+    QFETCH(int, ziffern);
+    QFETCH(Ziffern, code);
+    QFETCH(QString, text);
+    QCOMPARE(kern::ende_text(ausgang, code.data(), ziffern), text);
   }
 };
 
