@@ -4,18 +4,23 @@
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
           libqt6network6 libgl-dev fonts-dejavu-core
-SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all run test deps build clean bench
 
 all: build
 
+# Installs what is missing: as root directly, otherwise through sudo. Where neither works, it says
+# which single command to run instead of failing somewhere inside apt-get.
 deps:
 	@fehlt=""; for p in $(PAKETE); do dpkg -s $$p >/dev/null 2>&1 || fehlt="$$fehlt $$p"; done; \
-	if [ -n "$$fehlt" ]; then \
-	  echo "Installiere:$$fehlt"; \
-	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$fehlt; \
-	fi
+	[ -z "$$fehlt" ] && exit 0; \
+	befehl="apt-get install -y$$fehlt"; \
+	if [ "$$(id -u)" = 0 ]; then sudo=""; \
+	elif command -v sudo >/dev/null 2>&1; then sudo="sudo"; \
+	else echo "Es fehlen Pakete:$$fehlt"; echo "Bitte als root ausführen:  $$befehl"; exit 1; fi; \
+	echo "Installiere:$$fehlt"; \
+	{ $$sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q$$fehlt; } || \
+	{ echo "Installation fehlgeschlagen. Bitte als root ausführen:  $$befehl"; exit 1; }
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja
