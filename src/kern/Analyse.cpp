@@ -1,0 +1,112 @@
+#include "kern/Analyse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kern {
+
+namespace {
+
+constexpr qint32 HOECHSTE_ZIFFER = 8;
+// Unplayed positions hold a digit no drawn code shows in play: a score never sees it.
+constexpr qint32 FUELLER = 9;
+
+bool verschieden(const qint32 code[STELLEN], qint32 n) {
+  unsigned gesehen = 0;
+  for (qint32 i = 0; i < n; ++i) {
+    const unsigned bit = 1u << code[i];
+    if (gesehen & bit) return false;
+    gesehen |= bit;
+  }
+  return true;
+}
+
+bool gibt(const qint32 code[STELLEN], const Versuch& v, qint32 n) {
+  qint32 gut = 0;
+  qint32 richtig = 0;
+  bewerten(code, v.tipp, n, gut, richtig);
+  return gut == v.gut && richtig == v.richtig;
+}
+
+// Calls f on every code of the set in ascending order until f returns false.
+template <typename F>
+void jeder_code(const Codemenge& m, F f) {
+  const qint32 n = m.stellen();
+  qint32 code[STELLEN];
+  std::fill(code, code + STELLEN, FUELLER);
+  std::fill(code, code + n, 0);
+  for (;;) {
+    if ((m.doppelt || verschieden(code, n)) && !f(code)) return;
+    qint32 p = n - 1;
+    while (p >= 0 && ++code[p] > HOECHSTE_ZIFFER) code[p--] = 0;
+    if (p < 0) return;
+  }
+}
+
+}  // namespace
+
+qint32 Codemenge::stellen() const { return std::clamp(ziffern, 0, STELLEN); }
+
+quint64 Codemenge::anzahl() const {
+  quint64 n = 1;
+  for (qint32 i = 0; i < stellen(); ++i) n *= doppelt ? HOECHSTE_ZIFFER + 1 : HOECHSTE_ZIFFER + 1 - i;
+  return n;
+}
+
+bool Codemenge::enthaelt(const qint32 code[STELLEN]) const {
+  const qint32 n = stellen();
+  for (qint32 i = 0; i < n; ++i)
+    if (code[i] < 0 || code[i] > HOECHSTE_ZIFFER) return false;
+  return doppelt || verschieden(code, n);
+}
+
+bool Codemenge::passt(const qint32 code[STELLEN], const QList<Versuch>& versuche) const {
+  const qint32 n = stellen();
+  return std::all_of(versuche.begin(), versuche.end(), [code, n](const Versuch& v) { return gibt(code, v, n); });
+}
+
+std::optional<double> Analysezeile::bits() const {
+  if (nachher == 0) return std::nullopt;
+  return std::log2(double(vorher) / double(nachher));
+}
+
+Analyse analysieren(const Codemenge& menge, const QList<Versuch>& versuche) {
+  const qsizetype anzahl = versuche.size();
+  const qint32 n = menge.stellen();
+  // bis[k]: codes that give the scores of the first k guesses.
+  QList<quint64> bis(anzahl + 1, 0);
+  jeder_code(menge, [&](const qint32 code[STELLEN]) {
+    ++bis[0];
+    for (qsizetype k = 0; k < anzahl && gibt(code, versuche[k], n); ++k) ++bis[k + 1];
+    return true;
+  });
+
+  Analyse a;
+  for (qsizetype i = 0; i < anzahl; ++i) {
+    Analysezeile z;
+    z.vorher = bis[i];
+    z.nachher = bis[i + 1];
+    // The guess as a code: its unplayed positions do not count.
+    qint32 als_code[STELLEN];
+    std::fill(als_code, als_code + STELLEN, FUELLER);
+    std::copy(versuche[i].tipp, versuche[i].tipp + n, als_code);
+    z.haette_code_sein_koennen = menge.enthaelt(als_code) && menge.passt(als_code, versuche.mid(0, i));
+    a.zeilen.append(z);
+  }
+  a.jetzt_moeglich = bis[anzahl];
+  return a;
+}
+
+bool moeglicher_code(const Codemenge& menge, const QList<Versuch>& versuche, quint64 k, qint32 code[STELLEN]) {
+  bool gefunden = false;
+  jeder_code(menge, [&](const qint32 c[STELLEN]) {
+    if (!menge.passt(c, versuche)) return true;
+    if (k-- > 0) return true;
+    std::copy(c, c + STELLEN, code);
+    gefunden = true;
+    return false;
+  });
+  return gefunden;
+}
+
+}  // namespace kern

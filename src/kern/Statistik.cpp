@@ -1,0 +1,119 @@
+#include "kern/Statistik.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <limits>
+
+namespace kern {
+
+namespace {
+
+void erhoehen(quint32& n) {
+  if (n < std::numeric_limits<quint32>::max()) ++n;
+}
+
+bool zahl_lesen(const QString& s, quint32& aus) {
+  // Digits only: no sign, no blank, no base prefix.
+  if (s.isEmpty() || s.size() > 10 || !std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); }))
+    return false;
+  bool ok = false;
+  aus = s.toUInt(&ok);
+  return ok;
+}
+
+}  // namespace
+
+bool Spielart::gezaehlt() const { return (spiele == 15 || spiele == 12) && (ziffern == 6 || ziffern == 4); }
+
+QString Spielart::name() const {
+  return QStringLiteral("%1_%2_%3").arg(spiele).arg(ziffern).arg(doppelt ? u"doppelt" : u"einfach");
+}
+
+QString Spielart::titel() const {
+  return QStringLiteral("%1 Spiele, %2 Ziffern, %3")
+      .arg(spiele)
+      .arg(ziffern)
+      .arg(doppelt ? u"doppelte Ziffern zulassen" : u"keine doppelten Ziffern");
+}
+
+QList<Spielart> Spielart::alle() {
+  QList<Spielart> arten;
+  for (qint32 spiele : {15, 12})
+    for (qint32 ziffern : {6, 4})
+      for (bool doppelt : {true, false}) arten.append({spiele, ziffern, doppelt});
+  return arten;
+}
+
+void Statistik::zaehlen(const Spielende& e) {
+  if (!e.gewonnen) {
+    erhoehen(verloren);
+    serie = 0;
+    return;
+  }
+  erhoehen(gewonnen);
+  erhoehen(serie);
+  beste_serie = std::max(beste_serie, serie);
+  // A win takes at least one guess; more than the board holds comes only from an edited file.
+  erhoehen(nach_zuegen[std::clamp<quint32>(e.zuege, 1, MAX_ZUEGE) - 1]);
+  if (e.mit_uhr && (!bestzeit || e.sekunden < *bestzeit)) bestzeit = e.sekunden;
+}
+
+QString Statistik::text() const {
+  QStringList zuege;
+  for (quint32 n : nach_zuegen) zuege << QString::number(n);
+  QString t = QStringLiteral("gewonnen=%1 verloren=%2 serie=%3 beste_serie=%4 zuege=%5")
+                  .arg(gewonnen)
+                  .arg(verloren)
+                  .arg(serie)
+                  .arg(beste_serie)
+                  .arg(zuege.join(u','));
+  if (bestzeit) t += QStringLiteral(" bestzeit=%1").arg(*bestzeit);
+  return t;
+}
+
+Statistik Statistik::aus_text(const QString& text) {
+  Statistik s;
+  const QStringList teile = text.split(u' ');
+  const QStringList namen = {QStringLiteral("gewonnen"),    QStringLiteral("verloren"), QStringLiteral("serie"),
+                             QStringLiteral("beste_serie"), QStringLiteral("zuege"),    QStringLiteral("bestzeit")};
+  if (teile.size() != namen.size() && teile.size() != namen.size() - 1) return {};
+  for (qsizetype i = 0; i < teile.size(); ++i) {
+    const qsizetype gleich = teile[i].indexOf(u'=');
+    if (gleich < 0 || teile[i].left(gleich) != namen[i]) return {};
+    const QString wert = teile[i].mid(gleich + 1);
+    quint32 zahl = 0;
+    if (i == 4) {
+      const QStringList zuege = wert.split(u',');
+      if (zuege.size() != MAX_ZUEGE) return {};
+      for (int k = 0; k < MAX_ZUEGE; ++k)
+        if (!zahl_lesen(zuege[k], s.nach_zuegen[k])) return {};
+      continue;
+    }
+    if (!zahl_lesen(wert, zahl)) return {};
+    switch (i) {
+      case 0:
+        s.gewonnen = zahl;
+        break;
+      case 1:
+        s.verloren = zahl;
+        break;
+      case 2:
+        s.serie = zahl;
+        break;
+      case 3:
+        s.beste_serie = zahl;
+        break;
+      default:
+        s.bestzeit = zahl;
+        break;
+    }
+  }
+  // Counts that contradict each other were not written by us.
+  quint64 summe = 0;
+  for (quint32 n : s.nach_zuegen) summe += n;
+  if (summe != s.gewonnen || s.serie > s.beste_serie || s.beste_serie > s.gewonnen || (s.bestzeit && !s.gewonnen))
+    return {};
+  return s;
+}
+
+}  // namespace kern

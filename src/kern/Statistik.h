@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The player's record, kept apart for every kind of game the options offer.
+namespace kern {
+
+// Wins are counted by the guesses they took, 1 to this many.
+constexpr int MAX_ZUEGE = 15;
+
+// A kind of game: attempts, digits, repeated digits.
+struct Spielart {
+  qint32 spiele = 15;
+  qint32 ziffern = 6;
+  bool doppelt = true;
+
+  // 15 or 12 attempts, 6 or 4 digits: only these kinds are counted. Other values can come only
+  // from an edited settings store or game file.
+  bool gezaehlt() const;
+  // The name of its value in the store, e.g. "15_6_doppelt".
+  QString name() const;
+  // What the player reads, e.g. "15 Spiele, 6 Ziffern, doppelte Ziffern zulassen".
+  QString titel() const;
+  bool operator==(const Spielart&) const = default;
+
+  // The eight counted kinds, in the order they are offered.
+  static QList<Spielart> alle();
+};
+
+// How one game ended.
+struct Spielende {
+  Spielart art;
+  bool gewonnen = false;
+  quint32 zuege = 0;  // guesses made
+  bool mit_uhr = false;
+  quint32 sekunden = 0;
+};
+
+struct Statistik {
+  quint32 gewonnen = 0;
+  quint32 verloren = 0;
+  quint32 serie = 0;                    // wins in a row up to now
+  quint32 beste_serie = 0;              // the longest such run
+  quint32 nach_zuegen[MAX_ZUEGE] = {};  // [k]: wins that took k + 1 guesses
+  std::optional<quint32> bestzeit;      // seconds, only from wins with the clock on
+
+  void zaehlen(const Spielende& e);
+  bool leer() const { return *this == Statistik{}; }
+
+  // The stored text, and back. A text that is not one the program wrote gives the empty record.
+  QString text() const;
+  static Statistik aus_text(const QString& text);
+
+  bool operator==(const Statistik&) const = default;
+};
+
+}  // namespace kern

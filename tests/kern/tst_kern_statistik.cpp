@@ -1,0 +1,133 @@
+#include <QTest>
+
+#include "kern/Statistik.h"
+
+namespace {
+
+// A row of game ends, e.g. "S5/83 S3 N": S = won with that many guesses (after "/" the seconds
+// on the clock; without it the clock was off), N = lost after that many guesses.
+QList<kern::Spielende> verlauf(const QString& text) {
+  QList<kern::Spielende> enden;
+  for (const QString& t : text.split(u' ', Qt::SkipEmptyParts)) {
+    kern::Spielende e;
+    e.gewonnen = t.startsWith(u'S');
+    const QStringList teile = t.mid(1).split(u'/');
+    e.zuege = teile[0].toUInt();
+    e.mit_uhr = teile.size() > 1;
+    e.sekunden = e.mit_uhr ? teile[1].toUInt() : 0;
+    enden << e;
+  }
+  return enden;
+}
+
+const QString NULLEN = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+
+}  // namespace
+
+// The player's record: what counts, how it is kept, and what a damaged value gives.
+class TestKernStatistik : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void zaehlregeln_data() {
+    QTest::addColumn<QString>("spiele");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nichts") << ""
+                            << "gewonnen=0 verloren=0 serie=0 beste_serie=0 zuege=" + NULLEN;
+    QTest::newRow("ein Sieg mit Uhr")
+        << "S5/83"
+        << "gewonnen=1 verloren=0 serie=1 beste_serie=1 zuege=0,0,0,0,1,0,0,0,0,0,0,0,0,0,0 bestzeit=83";
+    QTest::newRow("ein Sieg ohne Uhr: keine Bestzeit")
+        << "S5"
+        << "gewonnen=1 verloren=0 serie=1 beste_serie=1 zuege=0,0,0,0,1,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("eine Niederlage") << "N15"
+                                     << "gewonnen=0 verloren=1 serie=0 beste_serie=0 zuege=" + NULLEN;
+    QTest::newRow("Niederlage mit Uhr: keine Bestzeit")
+        << "N12/40"
+        << "gewonnen=0 verloren=1 serie=0 beste_serie=0 zuege=" + NULLEN;
+    QTest::newRow("Serie reißt und beginnt neu")
+        << "S3 S4 N15 S2"
+        << "gewonnen=3 verloren=1 serie=1 beste_serie=2 zuege=0,1,1,1,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("längste Serie bleibt nach Niederlage")
+        << "S1 S1 S1 N12"
+        << "gewonnen=3 verloren=1 serie=0 beste_serie=3 zuege=3,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Bestzeit nur aus Spielen mit Uhr")
+        << "S6/100 S6 S7/90 S2/95"
+        << "gewonnen=4 verloren=0 serie=4 beste_serie=4 zuege=0,1,0,0,0,2,1,0,0,0,0,0,0,0,0 bestzeit=90";
+    QTest::newRow("Sieg in null Sekunden") << "S1/0 S3/5"
+                                           << "gewonnen=2 verloren=0 serie=2 beste_serie=2 "
+                                              "zuege=1,0,1,0,0,0,0,0,0,0,0,0,0,0,0 bestzeit=0";
+    QTest::newRow("Sieg mit dem letzten Versuch")
+        << "S15 S12"
+        << "gewonnen=2 verloren=0 serie=2 beste_serie=2 zuege=0,0,0,0,0,0,0,0,0,0,0,1,0,0,1";
+    QTest::newRow("Versuchszahl aus einer fremden Datei")
+        << "S0 S40"
+        << "gewonnen=2 verloren=0 serie=2 beste_serie=2 zuege=1,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
+  }
+
+  void zaehlregeln() {
+    QFETCH(QString, spiele);
+    QFETCH(QString, text);
+    kern::Statistik s;
+    for (const kern::Spielende& e : verlauf(spiele)) s.zaehlen(e);
+    QCOMPARE(s.text(), text);
+    // What is stored reads back as it was.
+    QCOMPARE(kern::Statistik::aus_text(s.text()), s);
+  }
+
+  // Anything the program did not write starts the record afresh.
+  void beschaedigt_data() {
+    QTest::addColumn<QString>("text");
+    const QString gut =
+        QStringLiteral("gewonnen=2 verloren=1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0");
+    QVERIFY(!kern::Statistik::aus_text(gut).leer());
+    QVERIFY(!kern::Statistik::aus_text(gut + " bestzeit=7").leer());
+    QTest::newRow("leer") << "";
+    QTest::newRow("Unsinn") << "\x01\x02 kaputt";
+    QTest::newRow("Feld fehlt") << "gewonnen=2 verloren=1 serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Feld zu viel") << gut + " bestzeit=7 noch=1";
+    QTest::newRow("Reihenfolge") << "verloren=1 gewonnen=2 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("negativ") << "gewonnen=2 verloren=-1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Vorzeichen") << "gewonnen=+2 verloren=1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("hexadezimal") << "gewonnen=0x2 verloren=1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("zu groß") << "gewonnen=2 verloren=4294967296 serie=1 beste_serie=1 "
+                                "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("14 Versuchszahlen")
+        << "gewonnen=2 verloren=1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Summe passt nicht") << "gewonnen=3 verloren=1 serie=1 beste_serie=1 "
+                                          "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Serie länger als längste") << "gewonnen=2 verloren=1 serie=2 beste_serie=1 "
+                                                 "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Bestzeit ohne Sieg") << "gewonnen=0 verloren=1 serie=0 beste_serie=0 zuege=" + NULLEN +
+                                               " bestzeit=3";
+    QTest::newRow("doppeltes Leerzeichen") << QString(gut).replace(" serie", "  serie");
+    QTest::newRow("Leerzeichen am Ende") << gut + " ";
+    QTest::newRow("Bestzeit leer") << gut + " bestzeit=";
+  }
+
+  void beschaedigt() {
+    QFETCH(QString, text);
+    QVERIFY(kern::Statistik::aus_text(text).leer());
+  }
+
+  void spielarten() {
+    const QList<kern::Spielart> alle = kern::Spielart::alle();
+    QCOMPARE(alle.size(), 8);
+    QStringList namen;
+    for (const kern::Spielart& a : alle) {
+      QVERIFY(a.gezaehlt());
+      namen << a.name();
+    }
+    QCOMPARE(namen, (QStringList{"15_6_doppelt", "15_6_einfach", "15_4_doppelt", "15_4_einfach", "12_6_doppelt",
+                                 "12_6_einfach", "12_4_doppelt", "12_4_einfach"}));
+    QCOMPARE(alle[3].titel(), QStringLiteral("15 Spiele, 4 Ziffern, keine doppelten Ziffern"));
+    QCOMPARE(alle[4].titel(), QStringLiteral("12 Spiele, 6 Ziffern, doppelte Ziffern zulassen"));
+    // Values that only an edited store or file can give are not counted.
+    QVERIFY(!(kern::Spielart{20, 6, true}.gezaehlt()));
+    QVERIFY(!(kern::Spielart{15, 5, true}.gezaehlt()));
+    QVERIFY(!(kern::Spielart{0, 0, false}.gezaehlt()));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestKernStatistik)
+#include "tst_kern_statistik.moc"
