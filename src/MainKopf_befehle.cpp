@@ -131,7 +131,7 @@ void Tfrm_main::befehle_erzeugen() {
 
 void Tfrm_main::ribbon_fuellen() {
   TRibbon* rib = rib_zahlfuchs;
-  rib->setCaption(QStringLiteral("Zahlfuchs"));
+  rib->titel_setzen(QStringLiteral("Zahlfuchs"));
 
   rib_datei = rib->seite(QStringLiteral("rib_datei"), QStringLiteral("Datei"));
   hilfe_setzen(rib_datei, HilfeArt::Kontext, 100);
@@ -158,7 +158,7 @@ void Tfrm_main::ribbon_fuellen() {
   for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3}) hilfe_setzen(g, HilfeArt::Kontext, 0);
   rib->seite_waehlen(0);
 
-  RibbonApplicationMenuBar1 = rib->ApplicationMenu();
+  RibbonApplicationMenuBar1 = rib->anwendungsmenue();
   RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
   QMenu* datei = RibbonApplicationMenuBar1->untermenue(QStringLiteral("&Datei"));
   datei->addActions({act_new, act_open, act_save, act_save_as, act_end});
@@ -167,12 +167,12 @@ void Tfrm_main::ribbon_fuellen() {
   RibbonApplicationMenuBar1->fussknopf(QStringLiteral("&Beenden"), QStringLiteral("Beenden |Beendet das Spiel"),
                                        QStringLiteral("Programm schliessen"), act_end);
 
-  RibbonQuickAccessToolbar1 = rib->QuickAccessToolbar();
+  RibbonQuickAccessToolbar1 = rib->schnellzugriff();
   RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
   rib->schnellknopf(kurz_spiel, QStringLiteral("&Spiel..."));
   rib->schnellknopf(kurz_optionen, QStringLiteral("O&ptionen..."));
 
-  connect(rib, &TRibbon::HelpButtonClick, this, [this](QObject* s) { rib_zahlfuchsHelpButtonClick(s); });
+  connect(rib, &TRibbon::hilfeknopf_geklickt, this, [this](QObject* s) { rib_zahlfuchsHelpButtonClick(s); });
 }
 
 void Tfrm_main::act_beendenExecute(QObject*) { close(); }

@@ -173,7 +173,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       Q_ASSERT(t);
       t->setFont(ziffern_schrift);
       t->installEventFilter(this);
-      tiles[r][d] = t;
+      kacheln[r][d] = t;
     }
   }
 }
@@ -184,7 +184,7 @@ void Tdlg_spiel::kacheln_anpassen() {
   // The substitute font may be wider than the one the layout was made for: the tile grows to its
   // digit, its top left stays. Measured at the first showing, so start-up need not load the font.
   const QFontMetrics masse(fensterschrift(16, true));
-  for (auto& reihe : tiles)
+  for (auto& reihe : kacheln)
     for (QLabel* t : reihe)
       t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
   kacheln_angepasst = true;
@@ -228,20 +228,20 @@ void Tdlg_spiel::btn_resetClick(QObject*) {
   for (TSpinEdit* f : spe_zahl) f->setValue(5);
   for (Reihe r : {Mitte, Unten, Oben}) {
     for (int d = 0; d < 10; ++d) {
-      tiles[r][d]->move(30 * (d + 1), 180);
-      tiles[r][d]->update();
+      kacheln[r][d]->move(30 * (d + 1), 180);
+      kacheln[r][d]->update();
     }
   }
 }
 
-int Tdlg_spiel::ziffer(const QLabel* tile) { return tile->text().toInt(); }
+int Tdlg_spiel::ziffer(const QLabel* kachel) { return kachel->text().toInt(); }
 
 QString Tdlg_spiel::mime_typ() { return QStringLiteral("application/x-zahlfuchs-ziffer"); }
 
-QLabel* Tdlg_spiel::tile_von(const QMimeData* daten) const {
+QLabel* Tdlg_spiel::kachel_von(const QMimeData* daten) const {
   if (!daten || !daten->hasFormat(mime_typ())) return nullptr;
   const QString name = QString::fromUtf8(daten->data(mime_typ()));
-  for (const auto& reihe : tiles)
+  for (const auto& reihe : kacheln)
     for (QLabel* t : reihe)
       if (t->objectName() == name) return t;
   return nullptr;
@@ -255,21 +255,21 @@ void Tdlg_spiel::lbl_MouseDown(QLabel* Sender, Qt::MouseButton Button, QPoint po
   bereit_punkt = pos;
 }
 
-void Tdlg_spiel::ziehen_beginnen(QLabel* tile) {
+void Tdlg_spiel::ziehen_beginnen(QLabel* kachel) {
   auto* daten = new QMimeData;
-  daten->setData(mime_typ(), tile->objectName().toUtf8());
-  auto* zug = new QDrag(tile);
+  daten->setData(mime_typ(), kachel->objectName().toUtf8());
+  auto* zug = new QDrag(kachel);
   zug->setMimeData(daten);
-  zug->setPixmap(tile->grab());
+  zug->setPixmap(kachel->grab());
   zug->setHotSpot(bereit_punkt);
   bereit = nullptr;
   drop_ziel = nullptr;
   drop_punkt = {};
-  QPointer<QLabel> halter(tile);
+  QPointer<QLabel> halter(kachel);
   zug->exec(Qt::MoveAction);
   zug->deleteLater();
   if (!halter) return;
-  lbl_EndDrag(tile, drop_ziel, drop_punkt.x(), drop_punkt.y());
+  lbl_EndDrag(kachel, drop_ziel, drop_punkt.x(), drop_punkt.y());
 }
 
 void Tdlg_spiel::lbl_EndDrag(QLabel* Sender, QObject* Target, int X, int Y) {
@@ -298,17 +298,17 @@ void Tdlg_spiel::FormDragOver(QObject*, QObject* Source, int, int, bool& Accept)
 
 bool Tdlg_spiel::ueber_feld(TSpinEdit* feld, QEvent* e) {
   auto* de = static_cast<QDropEvent*>(e);
-  QLabel* tile = tile_von(de->mimeData());
+  QLabel* kachel = kachel_von(de->mimeData());
   // The point in the field's edit area, which is what a drop on a field is measured in.
   const QPoint p = feld->lineEdit()->mapFrom(feld, de->position().toPoint());
   bool annehmen = false;
-  if (tile) spe_zahlDragOver(feld, tile, p.x(), p.y(), annehmen);
+  if (kachel) spe_zahlDragOver(feld, kachel, p.x(), p.y(), annehmen);
   if (!annehmen) {
     de->ignore();
     return true;
   }
   if (e->type() == QEvent::Drop) {
-    spe_zahlDragDrop(feld, tile, p.x(), p.y());
+    spe_zahlDragDrop(feld, kachel, p.x(), p.y());
     drop_ziel = feld;
     drop_punkt = p;
   }
@@ -324,29 +324,29 @@ bool Tdlg_spiel::eventFilter(QObject* o, QEvent* e) {
   for (TSpinEdit* f : spe_zahl)
     if (o == f) return ziehen ? ueber_feld(f, e) : false;
 
-  auto* tile = qobject_cast<QLabel*>(o);
-  if (!tile || o->parent() != this) return false;
+  auto* kachel = qobject_cast<QLabel*>(o);
+  if (!kachel || o->parent() != this) return false;
   switch (art) {
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(e);
-      lbl_MouseDown(tile, m->button(), m->position().toPoint());
+      lbl_MouseDown(kachel, m->button(), m->position().toPoint());
       return m->button() == Qt::LeftButton;
     }
     case QEvent::MouseMove: {
       auto* m = static_cast<QMouseEvent*>(e);
-      if (bereit == tile && (m->buttons() & Qt::LeftButton) &&
+      if (bereit == kachel && (m->buttons() & Qt::LeftButton) &&
           (m->position().toPoint() - bereit_punkt).manhattanLength() >= QApplication::startDragDistance()) {
-        ziehen_beginnen(tile);
+        ziehen_beginnen(kachel);
         return true;
       }
       return false;
     }
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(e);
-      if (bereit == tile && m->button() == Qt::LeftButton) {
+      if (bereit == kachel && m->button() == Qt::LeftButton) {
         // Released before the threshold: a drag that ends without a target.
         bereit = nullptr;
-        lbl_EndDrag(tile, nullptr, 0, 0);
+        lbl_EndDrag(kachel, nullptr, 0, 0);
         return true;
       }
       return false;
@@ -362,9 +362,9 @@ bool Tdlg_spiel::ueber_flaeche(QDropEvent* e) {
   // Only the free surface is the dialog's own: whatever lies on it refuses the tile. Events that
   // a child ignored arrive here too, so the point decides, not the receiver.
   const QPoint p = e->position().toPoint();
-  QLabel* tile = childAt(p) ? nullptr : tile_von(e->mimeData());
+  QLabel* kachel = childAt(p) ? nullptr : kachel_von(e->mimeData());
   bool annehmen = false;
-  if (tile) FormDragOver(this, tile, p.x(), p.y(), annehmen);
+  if (kachel) FormDragOver(this, kachel, p.x(), p.y(), annehmen);
   if (annehmen)
     e->acceptProposedAction();
   else

@@ -49,7 +49,7 @@ class Tdlg_spiel : public QDialog {
  public:
   // The result that the Reset button carries; the dialog refuses to close with it.
   static constexpr int mrRetry = 4;
-  // The three tile rows as held in `tiles`.
+  // The three tile rows as held in `kacheln`.
   enum Reihe { Oben = 0, Mitte = 1, Unten = 2 };
 
   explicit Tdlg_spiel(QWidget* parent = nullptr);
@@ -61,8 +61,8 @@ class Tdlg_spiel : public QDialog {
   QPushButton* btn_cancel = nullptr;
   QPushButton* btm_help = nullptr;
   QPushButton* btn_reset = nullptr;
-  // tiles[row][digit]: Oben lbl_null2 …, Mitte lbl_null …, Unten lbl_null1 …
-  QLabel* tiles[3][10] = {};
+  // kacheln[row][digit]: Oben lbl_null2 …, Mitte lbl_null …, Unten lbl_null1 …
+  QLabel* kacheln[3][10] = {};
 
   // Handlers. One serves all 30 tiles, one all six fields.
   void lbl_MouseDown(QLabel* Sender, Qt::MouseButton Button, QPoint pos);
@@ -74,9 +74,9 @@ class Tdlg_spiel : public QDialog {
   void btn_resetClick(QObject* Sender);
 
   // The digit a tile stands for: the integer of its caption.
-  static int ziffer(const QLabel* tile);
+  static int ziffer(const QLabel* kachel);
   // The tile a drag carries, or nullptr when the drag is none of ours.
-  QLabel* tile_von(const QMimeData* daten) const;
+  QLabel* kachel_von(const QMimeData* daten) const;
   static QString mime_typ();
 
   // The last accepted drop: its target and the point in the target's own coordinates (a field's
@@ -96,7 +96,7 @@ class Tdlg_spiel : public QDialog {
  private:
   void kacheln_anpassen();
   bool kacheln_angepasst = false;
-  void ziehen_beginnen(QLabel* tile);
+  void ziehen_beginnen(QLabel* kachel);
   bool ueber_feld(TSpinEdit* feld, QEvent* e);
   bool ueber_flaeche(QDropEvent* e);
 

@@ -212,7 +212,7 @@ class TstBefehle : public QObject {
     Spielfenster s;
     TRibbon* rib = s.f.findChild<TRibbon*>(QStringLiteral("rib_zahlfuchs"));
     QVERIFY(rib);
-    QCOMPARE(rib->Caption(), QStringLiteral("Zahlfuchs"));
+    QCOMPARE(rib->titel(), QStringLiteral("Zahlfuchs"));
     QCOMPARE(rib->height(), 143);
     QCOMPARE(rib->geometry().topLeft(), QPoint(0, 0));
     QCOMPARE(rib->width(), s.f.width());
@@ -234,8 +234,8 @@ class TstBefehle : public QObject {
     auto* g = p->findChild<TRibbonGroup*>(gruppe);
     QVERIFY(g);
     QCOMPARE(p->findChildren<TRibbonGroup*>().size(), 1);
-    QCOMPARE(g->Caption(), gruppentitel);
-    QCOMPARE(g->Rows(), zeilen);
+    QCOMPARE(g->titel(), gruppentitel);
+    QCOMPARE(g->zeilen(), zeilen);
     QVERIFY(!hilfe_gesetzt(g));
     QVERIFY(g->property("hint").toString().isEmpty());
 
@@ -283,7 +283,7 @@ class TstBefehle : public QObject {
       QCOMPARE(namen(m->actions()), befehle);
       // Each entry, chosen as a person does: open the menu, open the submenu, click.
       for (QAction* eintrag : m->actions()) {
-        QTest::mouseClick(rib->Anwendungsknopf(), Qt::LeftButton);
+        QTest::mouseClick(rib->anwendungsknopf(), Qt::LeftButton);
         QTRY_VERIFY(haupt->isVisible());
         klicke_eintrag(haupt, m->menuAction());
         QTRY_VERIFY(m->isVisible());
@@ -291,8 +291,8 @@ class TstBefehle : public QObject {
         QTRY_VERIFY(!haupt->isVisible());
       }
     } else if (ort == QStringLiteral("Fuß")) {
-      QMenu* haupt = rib->ApplicationMenu();
-      QTest::mouseClick(rib->Anwendungsknopf(), Qt::LeftButton);
+      QMenu* haupt = rib->anwendungsmenue();
+      QTest::mouseClick(rib->anwendungsknopf(), Qt::LeftButton);
       QTRY_VERIFY(haupt->isVisible());
       QList<QToolButton*> fuss = haupt->findChildren<QToolButton*>();
       QCOMPARE(fuss.size(), 1);
@@ -367,7 +367,7 @@ class TstBefehle : public QObject {
       QVERIFY(k->shortcut().isEmpty());
     }
 
-    QToolButton* app = rib->Anwendungsknopf();
+    QToolButton* app = rib->anwendungsknopf();
     QCOMPARE(app->property("keyTip").toString(), QStringLiteral("F"));
     QVERIFY(!app->icon().isNull());
     QMenu* menu = s.f.RibbonApplicationMenuBar1;
@@ -399,11 +399,11 @@ class TstBefehle : public QObject {
     QTRY_VERIFY(menu->isVisible());
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
-    QTest::mouseClick(s.f.rib_zahlfuchs->Anwendungsknopf(), Qt::LeftButton);
+    QTest::mouseClick(s.f.rib_zahlfuchs->anwendungsknopf(), Qt::LeftButton);
     QTRY_VERIFY(menu->isVisible());
     // It opens under its button.
-    QCOMPARE(menu->pos(), s.f.rib_zahlfuchs->Anwendungsknopf()->mapToGlobal(
-                              QPoint(0, s.f.rib_zahlfuchs->Anwendungsknopf()->height())));
+    QCOMPARE(menu->pos(), s.f.rib_zahlfuchs->anwendungsknopf()->mapToGlobal(
+                              QPoint(0, s.f.rib_zahlfuchs->anwendungsknopf()->height())));
     QTest::keyClick(menu, Qt::Key_Escape);
   }
 
@@ -414,7 +414,7 @@ class TstBefehle : public QObject {
       anfragen << qMakePair(int(c), d);
       return true;
     };
-    QToolButton* hilfe = s.f.rib_zahlfuchs->Hilfeknopf();
+    QToolButton* hilfe = s.f.rib_zahlfuchs->hilfeknopf();
     QVERIFY(hilfe->isVisible());
     QTest::mouseClick(hilfe, Qt::LeftButton);
     Anwendung::instanz()->OnHelp = nullptr;
@@ -580,7 +580,7 @@ class TstBefehle : public QObject {
       QCloseEvent zu;
       QCoreApplication::sendEvent(s.f.windowHandle(), &zu);
     } else {
-      QTest::mouseClick(rib->Anwendungsknopf(), Qt::LeftButton);
+      QTest::mouseClick(rib->anwendungsknopf(), Qt::LeftButton);
       QTRY_VERIFY(haupt->isVisible());
       if (weg == QStringLiteral("Fuß")) {
         auto* fuss = haupt->findChild<QToolButton*>();
@@ -685,7 +685,7 @@ class TstBefehle : public QObject {
     Spielfenster s;
     TRibbon* rib = s.f.rib_zahlfuchs;
     QMenu* haupt = s.f.RibbonApplicationMenuBar1;
-    QTest::mouseClick(rib->Anwendungsknopf(), Qt::LeftButton);
+    QTest::mouseClick(rib->anwendungsknopf(), Qt::LeftButton);
     QTRY_VERIFY(haupt->isVisible());
     // Straight from the ribbon onto the foot button.
     QToolButton* fuss = haupt->findChild<QToolButton*>();

@@ -135,7 +135,7 @@ class TstSpielDlg : public QObject {
         const QString name = QStringLiteral("lbl_%1%2").arg(QLatin1String(NAMEN[z]), QLatin1String(reihen[r].first));
         QLabel* t = d.findChild<QLabel*>(name);
         QVERIFY2(t, qPrintable(name));
-        QCOMPARE(d.tiles[r][z], t);
+        QCOMPARE(d.kacheln[r][z], t);
         QCOMPARE(t->text(), QString::number(z));
         QCOMPARE(Tdlg_spiel::ziffer(t), z);
         QCOMPARE(t->parentWidget(), &d);
@@ -386,8 +386,8 @@ class TstSpielDlg : public QObject {
     d.spe_zahl[4]->setVisible(false);
     d.spe_zahl[5]->setVisible(false);
     for (int i = 0; i < 6; ++i) d.spe_zahl[i]->setValue(i);
-    d.tiles[Tdlg_spiel::Mitte][3]->move(287, 80);
-    d.tiles[Tdlg_spiel::Oben][7]->move(400, 150);
+    d.kacheln[Tdlg_spiel::Mitte][3]->move(287, 80);
+    d.kacheln[Tdlg_spiel::Oben][7]->move(400, 150);
     Modal m;
     bool offen = false;
     int ergebnis_danach = -1;
@@ -399,7 +399,7 @@ class TstSpielDlg : public QObject {
       offen = w->isVisible();
       ergebnis_danach = d.result();
       for (TSpinEdit* f : d.spe_zahl) werte << f->Value();
-      for (const auto& reihe : d.tiles)
+      for (const auto& reihe : d.kacheln)
         for (QLabel* t : reihe) orte << t->pos();
       klicke(w, QStringLiteral("OK"));
     });

@@ -63,7 +63,7 @@ class TstZiehen : public QObject {
     return gelaufen && wache.isActive();
   }
 
-  bool ziehe(Tdlg_spiel& d, QLabel* tile, QPoint an) { return ziehe(d, mitte_von(tile, d), an); }
+  bool ziehe(Tdlg_spiel& d, QLabel* kachel, QPoint an) { return ziehe(d, mitte_von(kachel, d), an); }
 
   QList<int> werte(const Tdlg_spiel& d) {
     QList<int> w;
@@ -73,7 +73,7 @@ class TstZiehen : public QObject {
 
   QList<QPoint> orte(const Tdlg_spiel& d) {
     QList<QPoint> o;
-    for (const auto& reihe : d.tiles)
+    for (const auto& reihe : d.kacheln)
       for (QLabel* t : reihe) o << t->pos();
     return o;
   }
@@ -92,7 +92,7 @@ class TstZiehen : public QObject {
 
   void unter_der_schwelle_nichts() {
     Tdlg_spiel& d = *dlg;
-    QLabel* t = d.tiles[Tdlg_spiel::Mitte][7];
+    QLabel* t = d.kacheln[Tdlg_spiel::Mitte][7];
     const QPoint ab = mitte_von(t, d);
     QVERIFY(auf_schirm(d, ab, feld(d, 2)));
     const QList<QPoint> vorher = orte(d);
@@ -111,7 +111,7 @@ class TstZiehen : public QObject {
 
   void rechter_knopf_nichts() {
     Tdlg_spiel& d = *dlg;
-    QLabel* t = d.tiles[Tdlg_spiel::Oben][3];
+    QLabel* t = d.kacheln[Tdlg_spiel::Oben][3];
     const QList<QPoint> vorher = orte(d);
     QVERIFY(!ziehe(d, mitte_von(t, d), feld(d, 1), Qt::RightButton));
     QCOMPARE(werte(d), QList<int>(6, 5));
@@ -139,7 +139,7 @@ class TstZiehen : public QObject {
     QFETCH(int, feld);
     QFETCH(int, unten);
     Tdlg_spiel& d = *dlg;
-    QLabel* t = d.tiles[reihe][ziffer];
+    QLabel* t = d.kacheln[reihe][ziffer];
     TSpinEdit* f = d.spe_zahl[feld];
     const QPoint an = unten ? f->mapTo(&d, QPoint(f->width() / 2, f->height() - 1)) : ::feld(d, feld);
     QVERIFY(ziehe(d, t, an));
@@ -152,8 +152,8 @@ class TstZiehen : public QObject {
 
   void zweite_kachel_gleicher_platz() {
     Tdlg_spiel& d = *dlg;
-    QLabel* erste = d.tiles[Tdlg_spiel::Mitte][3];
-    QLabel* zweite = d.tiles[Tdlg_spiel::Unten][6];
+    QLabel* erste = d.kacheln[Tdlg_spiel::Mitte][3];
+    QLabel* zweite = d.kacheln[Tdlg_spiel::Unten][6];
     QVERIFY(ziehe(d, erste, feld(d, 1)));
     QCOMPARE(d.spe_zahl[1]->Value(), 3);
     QVERIFY(ziehe(d, zweite, feld(d, 1) + QPoint(-5, 3)));
@@ -164,7 +164,7 @@ class TstZiehen : public QObject {
 
   void geparkte_kachel_weiterziehen() {
     Tdlg_spiel& d = *dlg;
-    QLabel* t = d.tiles[Tdlg_spiel::Mitte][2];
+    QLabel* t = d.kacheln[Tdlg_spiel::Mitte][2];
     QVERIFY(ziehe(d, t, feld(d, 0)));
     QCOMPARE(t->pos(), QPoint(156, 80));
     QVERIFY(ziehe(d, t, feld(d, 3)));
@@ -186,7 +186,7 @@ class TstZiehen : public QObject {
     QFETCH(QPoint, an);
     QFETCH(bool, versetzt);
     Tdlg_spiel& d = *dlg;
-    QLabel* t = d.tiles[Tdlg_spiel::Oben][5];
+    QLabel* t = d.kacheln[Tdlg_spiel::Oben][5];
     QVERIFY(d.childAt(an) == nullptr);
     // A far end is reached in two drags, each short enough for the small screen.
     if (std::abs(an.x() - mitte_von(t, d).x()) > 200) {
@@ -221,7 +221,7 @@ class TstZiehen : public QObject {
     QVERIFY(w);
     // The group box is hit on its frame, below the fields; the rest in their middle.
     const QPoint an = w == d.grb_spiel ? d.grb_spiel->mapTo(&d, QPoint(100, 68)) : mitte_von(w, d);
-    QLabel* t = d.tiles[Tdlg_spiel::Mitte][9];
+    QLabel* t = d.kacheln[Tdlg_spiel::Mitte][9];
     QVERIFY(d.childAt(an) != nullptr);
     const QList<QPoint> vorher = orte(d);
     QVERIFY(ziehe(d, t, an));
@@ -233,15 +233,15 @@ class TstZiehen : public QObject {
 
   void reset_und_vierter_zug() {
     Tdlg_spiel& d = *dlg;
-    QVERIFY(ziehe(d, d.tiles[Tdlg_spiel::Oben][1], feld(d, 0)));
+    QVERIFY(ziehe(d, d.kacheln[Tdlg_spiel::Oben][1], feld(d, 0)));
     QTest::mouseClick(d.btn_reset, Qt::LeftButton);
     QVERIFY(d.isVisible());
     for (int r = 0; r < 3; ++r)
-      for (int z = 0; z < 10; ++z) QCOMPARE(d.tiles[r][z]->pos(), QPoint(30 * (z + 1), 180));
+      for (int z = 0; z < 10; ++z) QCOMPARE(d.kacheln[r][z]->pos(), QPoint(30 * (z + 1), 180));
     QCOMPARE(werte(d), QList<int>(6, 5));
 
     // All three fours lie on one spot; each drag takes the one on top.
-    const QPoint vier = mitte_von(d.tiles[Tdlg_spiel::Mitte][4], d);
+    const QPoint vier = mitte_von(d.kacheln[Tdlg_spiel::Mitte][4], d);
     QSet<QLabel*> genommen;
     for (int i = 0; i < 3; ++i) {
       auto* t = qobject_cast<QLabel*>(d.childAt(vier));
@@ -277,7 +277,7 @@ class TstZiehen : public QObject {
     }
     // The same events carrying a tile are taken, and the end of the drag parks it.
     QMimeData daten;
-    QLabel* t = d.tiles[Tdlg_spiel::Unten][9];
+    QLabel* t = d.kacheln[Tdlg_spiel::Unten][9];
     daten.setData(Tdlg_spiel::mime_typ(), t->objectName().toUtf8());
     const QPoint an = feld(d, 5);
     QDragEnterEvent rein(an, Qt::MoveAction, &daten, Qt::LeftButton, {});

@@ -52,7 +52,7 @@ void TRibbonSeite::mouseMoveEvent(QMouseEvent* e) {
 
 // --- group --------------------------------------------------------------------------------------
 
-TRibbonGroup::TRibbonGroup(const QString& caption, int rows, QWidget* parent) : QWidget(parent), zeilen(rows) {
+TRibbonGroup::TRibbonGroup(const QString& titel, int zeilen, QWidget* parent) : QWidget(parent), zeilenzahl(zeilen) {
   auto* stapel = new QVBoxLayout(this);
   stapel->setContentsMargins(3, 2, 3, 1);
   stapel->setSpacing(0);
@@ -62,7 +62,7 @@ TRibbonGroup::TRibbonGroup(const QString& caption, int rows, QWidget* parent) : 
   raster->setVerticalSpacing(0);
   raster->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   stapel->addLayout(raster, 1);
-  beschriftung = new QLabel(caption, this);
+  beschriftung = new QLabel(titel, this);
   beschriftung->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
   beschriftung->setForegroundRole(QPalette::PlaceholderText);
   // Without tracking, moves over the group would not reach the page below it.
@@ -71,7 +71,7 @@ TRibbonGroup::TRibbonGroup(const QString& caption, int rows, QWidget* parent) : 
   stapel->addWidget(beschriftung);
 }
 
-QString TRibbonGroup::Caption() const { return beschriftung->text(); }
+QString TRibbonGroup::titel() const { return beschriftung->text(); }
 
 QToolButton* TRibbonGroup::knopf(QAction* befehl) {
   auto* k = new QToolButton(this);
@@ -93,7 +93,7 @@ QToolButton* TRibbonGroup::gross(QAction* befehl, const QIcon& bild) {
   k->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
   k->setMinimumWidth(44);
-  raster->addWidget(k, 0, spalte, qMax(zeilen, 1), 1, Qt::AlignTop);
+  raster->addWidget(k, 0, spalte, qMax(zeilenzahl, 1), 1, Qt::AlignTop);
   ++spalte;
   return k;
 }
@@ -105,7 +105,7 @@ QToolButton* TRibbonGroup::klein(QAction* befehl) {
   k->setFixedHeight(KLEINE_HOEHE);
   k->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   raster->addWidget(k, zeile, spalte, Qt::AlignLeft | Qt::AlignTop);
-  if (++zeile >= zeilen) {
+  if (++zeile >= zeilenzahl) {
     zeile = 0;
     ++spalte;
   }
@@ -132,14 +132,14 @@ QMenu* TRibbonApplicationMenu::untermenue(const QString& titel) {
   return m;
 }
 
-QToolButton* TRibbonApplicationMenu::fussknopf(const QString& caption, const QString& hint, const QString& keytip,
-                                               QAction* befehl) {
+QToolButton* TRibbonApplicationMenu::fussknopf(const QString& beschriftung, const QString& hinweis,
+                                               const QString& tastenhinweis, QAction* befehl) {
   auto* k = new QToolButton;
-  k->setText(caption);
+  k->setText(beschriftung);
   k->setIcon(befehl->icon());
   k->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  k->setProperty("keyTip", keytip);
-  hint_setzen(k, hint);
+  k->setProperty("keyTip", tastenhinweis);
+  hint_setzen(k, hinweis);
   connect(k, &QToolButton::clicked, this, [this, befehl] {
     close();
     befehl->trigger();
@@ -165,40 +165,40 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   abstand->addSpacing(KNOPF_RAND + 6);
   reiter->setCornerWidget(platzhalter, Qt::TopLeftCorner);
 
-  hilfeknopf = new QToolButton(reiter);
-  hilfeknopf->setObjectName(QStringLiteral("rib_hilfeknopf"));
-  hilfeknopf->setText(QStringLiteral("?"));
-  hilfeknopf->setAutoRaise(true);
-  hilfeknopf->setFocusPolicy(Qt::NoFocus);
-  reiter->setCornerWidget(hilfeknopf, Qt::TopRightCorner);
-  connect(hilfeknopf, &QToolButton::clicked, this, [this] { Q_EMIT HelpButtonClick(this); });
+  knopf_hilfe = new QToolButton(reiter);
+  knopf_hilfe->setObjectName(QStringLiteral("rib_hilfeknopf"));
+  knopf_hilfe->setText(QStringLiteral("?"));
+  knopf_hilfe->setAutoRaise(true);
+  knopf_hilfe->setFocusPolicy(Qt::NoFocus);
+  reiter->setCornerWidget(knopf_hilfe, Qt::TopRightCorner);
+  connect(knopf_hilfe, &QToolButton::clicked, this, [this] { Q_EMIT hilfeknopf_geklickt(this); });
 
-  schnellzugriff = new QWidget(this);
-  auto* reihe = new QHBoxLayout(schnellzugriff);
+  leiste = new QWidget(this);
+  auto* reihe = new QHBoxLayout(leiste);
   reihe->setContentsMargins(0, 0, 0, 0);
   reihe->setSpacing(1);
 
-  titel = new QLabel(this);
-  titel->setAlignment(Qt::AlignCenter);
-  titel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  beschriftung = new QLabel(this);
+  beschriftung->setAlignment(Qt::AlignCenter);
+  beschriftung->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   menue = new TRibbonApplicationMenu(this);
 
-  anwendungsknopf = new QToolButton(this);
-  anwendungsknopf->setObjectName(QStringLiteral("rib_anwendungsknopf"));
-  anwendungsknopf->setIconSize(QSize(32, 32));
-  anwendungsknopf->setAutoRaise(true);
-  anwendungsknopf->setFocusPolicy(Qt::NoFocus);
-  anwendungsknopf->setProperty("keyTip", QStringLiteral("F"));
-  connect(anwendungsknopf, &QToolButton::clicked, this, &TRibbon::anwendungsmenue_oeffnen);
+  knopf_anwendung = new QToolButton(this);
+  knopf_anwendung->setObjectName(QStringLiteral("rib_anwendungsknopf"));
+  knopf_anwendung->setIconSize(QSize(32, 32));
+  knopf_anwendung->setAutoRaise(true);
+  knopf_anwendung->setFocusPolicy(Qt::NoFocus);
+  knopf_anwendung->setProperty("keyTip", QStringLiteral("F"));
+  connect(knopf_anwendung, &QToolButton::clicked, this, &TRibbon::anwendungsmenue_oeffnen);
   auto* taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
   connect(taste, &QShortcut::activated, this, &TRibbon::anwendungsmenue_oeffnen);
   anwendungsbild_setzen();
 }
 
-QString TRibbon::Caption() const { return titel->text(); }
+QString TRibbon::titel() const { return beschriftung->text(); }
 
-void TRibbon::setCaption(const QString& caption) { titel->setText(caption); }
+void TRibbon::titel_setzen(const QString& text) { beschriftung->setText(text); }
 
 TRibbonSeite* TRibbon::seite(const QString& name, const QString& titel_text) {
   auto* s = new TRibbonSeite;
@@ -211,8 +211,8 @@ TRibbonSeite* TRibbon::seite(const QString& name, const QString& titel_text) {
   return s;
 }
 
-TRibbonGroup* TRibbon::gruppe(TRibbonSeite* s, const QString& name, const QString& caption, int rows) {
-  auto* g = new TRibbonGroup(caption, rows, s);
+TRibbonGroup* TRibbon::gruppe(TRibbonSeite* s, const QString& name, const QString& titel, int zeilen) {
+  auto* g = new TRibbonGroup(titel, zeilen, s);
   g->setObjectName(name);
   auto* reihe = static_cast<QHBoxLayout*>(s->layout());
   // Groups stand side by side, each closed by a thin line; the stretch stays last.
@@ -230,31 +230,31 @@ int TRibbon::aktuelle_seite() const { return reiter->currentIndex(); }
 
 void TRibbon::seite_waehlen(int index) { reiter->setCurrentIndex(index); }
 
-QToolButton* TRibbon::schnellknopf(QAction* befehl, const QString& caption) {
-  auto* k = new QToolButton(schnellzugriff);
+QToolButton* TRibbon::schnellknopf(QAction* befehl, const QString& beschriftung) {
+  auto* k = new QToolButton(leiste);
   k->setDefaultAction(befehl);
-  k->setText(caption);
+  k->setText(beschriftung);
   // The caption is not shown, so it must not claim an access key either.
   k->setShortcut(QKeySequence());
   k->setToolButtonStyle(Qt::ToolButtonIconOnly);
   k->setIconSize(QSize(16, 16));
   k->setAutoRaise(true);
   k->setFocusPolicy(Qt::NoFocus);
-  schnellzugriff->layout()->addWidget(k);
-  schnellzugriff->adjustSize();
+  leiste->layout()->addWidget(k);
+  leiste->adjustSize();
   return k;
 }
 
 void TRibbon::anwendungsmenue_oeffnen() {
   if (menue->isVisible()) return;
   anwendungsbild_setzen();
-  menue->popup(anwendungsknopf->mapToGlobal(QPoint(0, anwendungsknopf->height())));
+  menue->popup(knopf_anwendung->mapToGlobal(QPoint(0, knopf_anwendung->height())));
 }
 
 void TRibbon::anwendungsbild_setzen() {
   QIcon bild = window()->windowIcon();
   if (bild.isNull()) bild = style()->standardIcon(QStyle::SP_ComputerIcon);
-  anwendungsknopf->setIcon(bild);
+  knopf_anwendung->setIcon(bild);
 }
 
 bool TRibbon::event(QEvent* e) {
@@ -273,11 +273,11 @@ bool TRibbon::event(QEvent* e) {
 
 void TRibbon::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  anwendungsknopf->setGeometry(3, 2, KNOPF_RAND, KNOPF_RAND);
-  const QSize schnell = schnellzugriff->sizeHint();
-  schnellzugriff->setGeometry(KNOPF_RAND + 8, (OBERE_LEISTE - schnell.height()) / 2, schnell.width(), schnell.height());
-  titel->setGeometry(0, 0, width(), OBERE_LEISTE);
+  knopf_anwendung->setGeometry(3, 2, KNOPF_RAND, KNOPF_RAND);
+  const QSize schnell = leiste->sizeHint();
+  leiste->setGeometry(KNOPF_RAND + 8, (OBERE_LEISTE - schnell.height()) / 2, schnell.width(), schnell.height());
+  beschriftung->setGeometry(0, 0, width(), OBERE_LEISTE);
   reiter->setGeometry(0, OBERE_LEISTE, width(), height() - OBERE_LEISTE);
-  anwendungsknopf->raise();
-  schnellzugriff->raise();
+  knopf_anwendung->raise();
+  leiste->raise();
 }

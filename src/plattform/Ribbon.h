@@ -24,15 +24,15 @@ class TRibbonSeite : public QWidget {
 };
 
 // A group of command buttons with its caption at the bottom. Big buttons take the full height;
-// small ones fill columns of `Rows` from top to bottom.
+// small ones fill columns of `zeilen()` from top to bottom.
 class TRibbonGroup : public QWidget {
   Q_OBJECT
 
  public:
-  TRibbonGroup(const QString& caption, int rows, QWidget* parent = nullptr);
+  TRibbonGroup(const QString& titel, int zeilen, QWidget* parent = nullptr);
 
-  QString Caption() const;
-  int Rows() const { return zeilen; }
+  QString titel() const;
+  int zeilen() const { return zeilenzahl; }
 
   QToolButton* gross(QAction* befehl, const QIcon& bild);
   QToolButton* klein(QAction* befehl);
@@ -42,7 +42,7 @@ class TRibbonGroup : public QWidget {
 
   QGridLayout* raster;
   QLabel* beschriftung;
-  int zeilen;
+  int zeilenzahl;
   int spalte = 0;
   int zeile = 0;
 };
@@ -58,7 +58,8 @@ class TRibbonApplicationMenu : public QMenu {
   QMenu* untermenue(const QString& titel);
 
   // A button at the foot of the menu that runs `befehl` and closes the menu.
-  QToolButton* fussknopf(const QString& caption, const QString& hint, const QString& keytip, QAction* befehl);
+  QToolButton* fussknopf(const QString& beschriftung, const QString& hinweis, const QString& tastenhinweis,
+                         QAction* befehl);
 
  private:
   QAction* fusslinie;
@@ -73,26 +74,26 @@ class TRibbon : public QWidget {
  public:
   explicit TRibbon(QWidget* parent = nullptr);
 
-  QString Caption() const;
-  void setCaption(const QString& caption);
+  QString titel() const;
+  void titel_setzen(const QString& text);
 
   TRibbonSeite* seite(const QString& name, const QString& titel);
-  TRibbonGroup* gruppe(TRibbonSeite* seite, const QString& name, const QString& caption, int rows);
+  TRibbonGroup* gruppe(TRibbonSeite* seite, const QString& name, const QString& titel, int zeilen);
   int aktuelle_seite() const;
   void seite_waehlen(int index);
 
-  TRibbonApplicationMenu* ApplicationMenu() const { return menue; }
-  QWidget* QuickAccessToolbar() const { return schnellzugriff; }
+  TRibbonApplicationMenu* anwendungsmenue() const { return menue; }
+  QWidget* schnellzugriff() const { return leiste; }
   // An image-only button of the quick access bar; the caption is kept but not shown.
-  QToolButton* schnellknopf(QAction* befehl, const QString& caption);
+  QToolButton* schnellknopf(QAction* befehl, const QString& beschriftung);
 
-  QToolButton* Anwendungsknopf() const { return anwendungsknopf; }
-  QToolButton* Hilfeknopf() const { return hilfeknopf; }
+  QToolButton* anwendungsknopf() const { return knopf_anwendung; }
+  QToolButton* hilfeknopf() const { return knopf_hilfe; }
 
   void anwendungsmenue_oeffnen();
 
  Q_SIGNALS:
-  void HelpButtonClick(QObject* sender);
+  void hilfeknopf_geklickt(QObject* sender);
 
  protected:
   bool event(QEvent* e) override;
@@ -101,10 +102,10 @@ class TRibbon : public QWidget {
  private:
   void anwendungsbild_setzen();
 
-  QToolButton* anwendungsknopf;
+  QToolButton* knopf_anwendung;
   TRibbonApplicationMenu* menue;
-  QWidget* schnellzugriff;
-  QLabel* titel;
+  QWidget* leiste;
+  QLabel* beschriftung;
   QTabWidget* reiter;
-  QToolButton* hilfeknopf;
+  QToolButton* knopf_hilfe;
 };
