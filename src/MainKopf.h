@@ -17,6 +17,9 @@ class QMenu;
 class QStatusBar;
 class QTimer;
 class TRibbon;
+namespace kern {
+struct Spielstand;
+}
 class TRibbonApplicationMenu;
 class TRibbonGroup;
 class TRibbonSeite;
@@ -146,7 +149,9 @@ class Tfrm_main : public QMainWindow {
   // The rows and positions, and the clock, as the options in force want them.
   void spielfeld_nach_optionen();
   void uhr_nach_optionen();
-  void zeilen_anwenden(const QList<QByteArray>& zeilen);
+  // The game as its file holds it, and back: members and the cells of the rows it carries.
+  kern::Spielstand spielstand() const;
+  void spielstand_uebernehmen(const kern::Spielstand& s);
   void befehle_erzeugen();
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);

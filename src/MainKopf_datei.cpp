@@ -3,21 +3,15 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include "MainKopf.h"
+#include "kern/Spieldatei.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
 
 namespace {
 
-const QByteArray KOPF = QByteArrayLiteral("ZF1.0");
-// Line 4 holds the secret digits multiplied by these, so a glance at the file does not give them away.
-constexpr qint32 FAKTOR[Tfrm_main::STELLEN] = {7, 11, 13, 17, 19, 23};
-// Rows from 14 on are written as empty lines; more than one of them says nothing more.
-constexpr quint32 HOECHSTENS_REIHEN = 15;
-constexpr int GELESENE_REIHEN = 14;
 const char* const FILTER = "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*";
 const QString FRAGE_SICHERN = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
 
@@ -28,72 +22,77 @@ QStringList qt_filter(const QString& filter) {
   return liste;
 }
 
-QByteArray text_8bit(const QString& s) { return s.toLocal8Bit(); }
-
-// Splits at CR, LF or CR LF; a last line without an end still counts.
-QList<QByteArray> zeilen_teilen(const QByteArray& inhalt) {
-  QList<QByteArray> zeilen;
-  qsizetype anfang = 0;
-  const qsizetype n = inhalt.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = inhalt[i];
-    if (c != '\r' && c != '\n') continue;
-    zeilen << inhalt.mid(anfang, i - anfang);
-    if (c == '\r' && i + 1 < n && inhalt[i + 1] == '\n') ++i;
-    anfang = i + 1;
+// Reads the file onto `stand`; false, with the failure shown, when it is no game file. The game
+// itself is not touched here.
+bool spielstand_laden(const QByteArray& datei, kern::Spielstand& stand) {
+  QFile f(QFile::decodeName(datei));
+  QString grund;
+  kern::Gelesen gelesen = kern::Gelesen::KeineZeile;
+  if (f.open(QIODevice::ReadOnly)) {
+    const QByteArray roh = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+      grund = f.errorString();
+    else
+      gelesen = kern::spielstand_lesen(roh, stand);
+    if (grund.isEmpty() && gelesen == kern::Gelesen::KeineZeile)
+      grund = QStringLiteral("Die Datei enthält keine Zeile.");
+  } else {
+    grund = f.errorString();
   }
-  if (anfang < n) zeilen << inhalt.mid(anfang);
-  return zeilen;
-}
-
-QByteArray als_8bit(const QByteArray& roh) {
-  if (roh.startsWith("\xEF\xBB\xBF")) return text_8bit(QString::fromUtf8(roh.mid(3)));
-  if (roh.startsWith("\xFF\xFE") || roh.startsWith("\xFE\xFF")) {
-    auto dekoder = QStringDecoder(roh.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
-    return text_8bit(dekoder(roh.mid(2)));
+  if (!grund.isEmpty()) {
+    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
+    return false;
   }
-  return roh;
-}
-
-qint32 ganzzahl(const QByteArray& feld, qint32 vorgabe) {
-  bool ok = false;
-  const qint32 v = feld.toInt(&ok, 10);
-  return ok && !feld.isEmpty() ? v : vorgabe;
+  if (gelesen == kern::Gelesen::KeinSpiel) {
+    meldung_fehler(
+        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
+                       "Versuchen Sie es mit einer anderen Datei."));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
-qint32 Tfrm_main::naechste_zahl(QByteArray& zeile, qint32 vorgabe) {
-  const qsizetype blank = zeile.indexOf(' ');
-  if (blank < 0) return vorgabe;
-  const QByteArray feld = zeile.left(blank);
-  zeile.remove(0, blank + 1);
-  return ganzzahl(feld, vorgabe);
+qint32 Tfrm_main::naechste_zahl(QByteArray& zeile, qint32 vorgabe) { return kern::naechste_zahl(zeile, vorgabe); }
+
+kern::Spielstand Tfrm_main::spielstand() const {
+  kern::Spielstand s;
+  s.spiele = spiele;
+  s.ziffern = ziffern;
+  s.zeit = zeit;
+  s.doppelt = doppelt;
+  s.sekunden = sekunden;
+  s.spiel_nr = spiel_nr;
+  std::copy(gesucht, gesucht + STELLEN, s.gesucht);
+  const quint32 reihen = std::min<quint32>(spiel_nr, kern::DATEI_REIHEN);
+  for (quint32 r = 0; r < reihen; ++r) {
+    kern::Reihe& felder = s.reihen.emplace_back();
+    for (int p = 0; p < STELLEN; ++p) felder[p] = edt_sp[r][p]->text().toLocal8Bit();
+    felder[STELLEN] = edt_w[r]->text().toLocal8Bit();
+    felder[STELLEN + 1] = edt_s[r]->text().toLocal8Bit();
+  }
+  return s;
+}
+
+void Tfrm_main::spielstand_uebernehmen(const kern::Spielstand& s) {
+  spiele = s.spiele;
+  ziffern = s.ziffern;
+  zeit = s.zeit;
+  doppelt = s.doppelt;
+  sekunden = s.sekunden;
+  spiel_nr = s.spiel_nr;
+  std::copy(s.gesucht, s.gesucht + STELLEN, gesucht);
+  for (qsizetype r = 0; r < s.reihen.size() && r < REIHEN; ++r) {
+    const kern::Reihe& felder = s.reihen[r];
+    for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::fromLocal8Bit(felder[p]));
+    edt_w[r]->setText(QString::fromLocal8Bit(felder[STELLEN]));
+    edt_s[r]->setText(QString::fromLocal8Bit(felder[STELLEN + 1]));
+  }
 }
 
 bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
-  QByteArray inhalt;
-  auto zeile = [&inhalt](const QByteArray& z) { inhalt += z + "\r\n"; };
-  zeile(KOPF);
-  zeile(QByteArray::number(spiele) + ' ' + QByteArray::number(ziffern) + ' ' + (zeit ? '1' : '0') + ' ' +
-        (doppelt ? '1' : '0'));
-  zeile(QByteArray::number(sekunden) + ' ' + QByteArray::number(spiel_nr));
-  QList<QByteArray> werte;
-  for (int p = 0; p < STELLEN; ++p)
-    werte << QByteArray::number(static_cast<quint32>(gesucht[p]) * static_cast<quint32>(FAKTOR[p]));
-  zeile(werte.join(' '));
-  const quint32 reihen = std::min(spiel_nr, HOECHSTENS_REIHEN);
-  for (quint32 r = 0; r < reihen; ++r) {
-    if (r >= 14) {
-      zeile({});
-      continue;
-    }
-    QList<QByteArray> felder;
-    for (int p = 0; p < STELLEN; ++p) felder << text_8bit(edt_sp[r][p]->text());
-    felder << text_8bit(edt_w[r]->text()) << text_8bit(edt_s[r]->text());
-    zeile(felder.join(' '));
-  }
-
+  const QByteArray inhalt = kern::spielstand_schreiben(spielstand());
   const QString pfad = QFile::decodeName(datei);
   QString grund;
   const QFileInfo ziel(pfad);
@@ -115,68 +114,10 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
   return false;
 }
 
-namespace {
-
-enum class Gelesen { Ok, Fehler, KeinSpiel };
-
-Gelesen datei_laden(const QByteArray& datei, QList<QByteArray>& zeilen) {
-  QFile f(QFile::decodeName(datei));
-  QString grund;
-  if (f.open(QIODevice::ReadOnly)) {
-    const QByteArray roh = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-      grund = f.errorString();
-    else
-      zeilen = zeilen_teilen(als_8bit(roh));
-    if (grund.isEmpty() && zeilen.isEmpty()) grund = QStringLiteral("Die Datei enthält keine Zeile.");
-  } else {
-    grund = f.errorString();
-  }
-  if (!grund.isEmpty()) {
-    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
-    return Gelesen::Fehler;
-  }
-  if (zeilen.first() != KOPF) {
-    meldung_fehler(
-        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
-                       "Versuchen Sie es mit einer anderen Datei."));
-    return Gelesen::KeinSpiel;
-  }
-  return Gelesen::Ok;
-}
-
-}  // namespace
-
-void Tfrm_main::zeilen_anwenden(const QList<QByteArray>& zeilen) {
-  const qsizetype n = std::min<qsizetype>(zeilen.size(), 4 + GELESENE_REIHEN);
-  for (qsizetype i = 1; i < n; ++i) {
-    QByteArray z = zeilen[i];
-    if (i == 1) {
-      spiele = naechste_zahl(z, 15);
-      ziffern = naechste_zahl(z, 6);
-      const qsizetype blank = z.indexOf(' ');
-      zeit = (blank < 0 ? QByteArray() : z.left(blank)) == "1";
-      if (blank >= 0) z.remove(0, blank + 1);
-      doppelt = z == "1";
-    } else if (i == 2) {
-      sekunden = static_cast<quint32>(naechste_zahl(z, 0));
-      spiel_nr = static_cast<quint32>(ganzzahl(z, 0));
-    } else if (i == 3) {
-      for (int p = 0; p < STELLEN - 1; ++p) gesucht[p] = naechste_zahl(z, 0) / FAKTOR[p];
-      gesucht[STELLEN - 1] = ganzzahl(z, 0) / FAKTOR[STELLEN - 1];
-    } else {
-      const qsizetype r = i - 4;
-      for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::number(naechste_zahl(z, -1)));
-      edt_w[r]->setText(QString::number(naechste_zahl(z, -1)));
-      edt_s[r]->setText(QString::fromLocal8Bit(z));
-    }
-  }
-}
-
 bool Tfrm_main::datei_lesen(const QByteArray& datei) {
-  QList<QByteArray> zeilen;
-  if (datei_laden(datei, zeilen) != Gelesen::Ok) return false;
-  zeilen_anwenden(zeilen);
+  kern::Spielstand s = spielstand();
+  if (!spielstand_laden(datei, s)) return false;
+  spielstand_uebernehmen(s);
   return true;
 }
 
@@ -224,15 +165,15 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   const bool sichern = meldung_frage(FRAGE_SICHERN);
   if (sichern) spiel_sichern();
 
-  QList<QByteArray> zeilen;
   // A file that is no game leaves the running game, its file name, board and clock as they were;
   // unless it was just saved, that game still counts as unsaved.
-  if (datei_laden(datei, zeilen) != Gelesen::Ok) {
+  kern::Spielstand s = spielstand();
+  if (!spielstand_laden(datei, s)) {
     if (!sichern) spiel_aktiv = war_aktiv;
     return;
   }
   spielfeld_leeren();
-  zeilen_anwenden(zeilen);
+  spielstand_uebernehmen(s);
   datei_name = datei;
   spielfeld_nach_optionen();
   uhr_nach_optionen();

@@ -1,8 +1,8 @@
-// Game files: what is written, what is read back, and what a bad file does.
+// Game files through the window: its cells and members to the file and back, and what a bad file
+// or a failed write shows. The file's own oddities are tables of the core (tests/kern).
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,29 +83,6 @@ class TstDatei : public QObject {
                                                   "1 2 3 4 5 6 2 1\r\n2 1 7 3 4 0 3 2\r\n"));
   }
 
-  void zeilenzahl_data() {
-    QTest::addColumn<uint>("spiel_nr");
-    QTest::addColumn<int>("zeilen");
-    QTest::newRow("kein Zug") << 0u << 4;
-    QTest::newRow("14 Zuege") << 14u << 18;
-    QTest::newRow("15 aus einer Datei") << 15u << 19;
-    QTest::newRow("weit ueber 14") << 4000000000u << 19;
-  }
-
-  void zeilenzahl() {
-    QFETCH(uint, spiel_nr);
-    QFETCH(int, zeilen);
-    f->spiel_nr = spiel_nr;
-    for (int r = 0; r < 15; ++r) reihe_setzen(r, {"1", "2", "3", "4", "5", "6", "0", "6"});
-    QVERIFY(f->datei_schreiben(QFile::encodeName(pfad("z.zfd"))));
-    const QByteArray inhalt = lesen(pfad("z.zfd"));
-    QVERIFY(inhalt.endsWith("\r\n"));
-    const QList<QByteArray> liste = inhalt.split('\n');
-    QCOMPARE(liste.size() - 1, zeilen);
-    QCOMPARE(inhalt.count("\r\n"), zeilen);
-    if (spiel_nr >= 15) QCOMPARE(liste[zeilen - 1], QByteArray("\r"));
-  }
-
   void hin_und_zurueck() {
     f->spiele = 12;
     f->ziffern = 4;
@@ -150,70 +127,6 @@ class TstDatei : public QObject {
     QCOMPARE(reihe(14), QStringList(8, QStringLiteral("4")));
   }
 
-  void lesefaelle_data() {
-    QTest::addColumn<QString>("datei");
-    QTest::addColumn<QString>("erwartet");  // spiele ziffern zeit doppelt sekunden spiel_nr | code | row 0
-    QTest::newRow("Zeile 2 mit drei Feldern") << "zeile2_drei_felder.zfd"
-                                              << "12 4 0 1";
-    QTest::newRow("Zeile 2 mit ja") << "zeile2_ja.zfd"
-                                    << "12 4 0 1";
-    QTest::newRow("Zeile 2 leer") << "zeile2_leer.zfd"
-                                  << "15 6 0 0";
-    QTest::newRow("leeres Ziffernfeld") << "leeres_feld.zfd"
-                                        << "15 6 0 1 10 1|1 1 1 1 1 1|1,-1,3,4,5,6,2,1";
-    QTest::newRow("neuntes Feld") << "neuntes_feld.zfd"
-                                  << "15 6 0 1 10 1|1 1 1 1 1 1|1,2,3,4,5,6,2,1 9";
-    QTest::newRow("nur LF, kein Ende") << "nur_lf.zfd"
-                                       << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("CR LF") << "crlf.zfd"
-                           << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("UTF-16 mit BOM") << "utf16.zfd"
-                                    << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    QTest::newRow("UTF-8 mit BOM") << "utf8_bom.zfd"
-                                   << "12 4 1 0 83 2|2 2 3 4 0 5|1,2,3,4,5,6,2,1";
-    // 8/7, -22/11 and 47/23, truncated toward zero.
-    QTest::newRow("Geheimzahlen krumm und negativ") << "geheim_krumm.zfd"
-                                                    << "15 6 0 1 0 15|1 -2 0 0 0 2";
-  }
-
-  void lesefaelle() {
-    QFETCH(QString, datei);
-    QFETCH(QString, erwartet);
-    f->sekunden = 99;
-    f->spiel_nr = 99;
-    bool ok = false;
-    QCOMPARE(lies(daten(datei.toLatin1().constData()), &ok), QStringList());
-    QVERIFY(ok);
-    const QStringList teile = erwartet.split(u'|');
-    const QStringList zustand = teile[0].split(u' ');
-    QCOMPARE(f->spiele, zustand[0].toInt());
-    QCOMPARE(f->ziffern, zustand[1].toInt());
-    QCOMPARE(f->zeit, zustand[2] == QStringLiteral("1"));
-    QCOMPARE(f->doppelt, zustand[3] == QStringLiteral("1"));
-    if (zustand.size() > 4) {
-      QCOMPARE(f->sekunden, zustand[4].toUInt());
-      QCOMPARE(f->spiel_nr, zustand[5].toUInt());
-    } else {
-      // Lines the file does not hold change nothing.
-      QCOMPARE(f->sekunden, 99u);
-    }
-    if (teile.size() > 1) {
-      const QStringList code = teile[1].split(u' ');
-      for (int p = 0; p < 6; ++p) QCOMPARE(f->gesucht[p], code[p].toInt());
-    }
-    if (teile.size() > 2) QCOMPARE(reihe(0).join(u','), teile[2]);
-  }
-
-  void zeilen_ab_19_zaehlen_nicht() {
-    reihe_setzen(14, {"a", "b", "c", "d", "e", "f", "g", "h"});
-    bool ok = false;
-    lies(daten("zu_viele_zeilen.zfd"), &ok);
-    QVERIFY(ok);
-    QCOMPARE(reihe(13), (QStringList{"3", "3", "3", "3", "3", "3", "1", "2"}));
-    QCOMPARE(reihe(14), (QStringList{"a", "b", "c", "d", "e", "f", "g", "h"}));
-    QCOMPARE(f->spiel_nr, 20u);
-  }
-
   void falscher_kopf_aendert_nichts_data() {
     QTest::addColumn<QString>("datei");
     QTest::newRow("Blank am Ende") << "kopf_blank.zfd";
@@ -243,38 +156,6 @@ class TstDatei : public QObject {
     QCOMPARE(texte.size(), 1);
     QVERIFY(texte[0].endsWith(QStringLiteral(" Spiel kann nicht eingelesen werden.")));
     QVERIFY(!texte[0].startsWith(u' '));
-  }
-
-  void muell_stuerzt_nicht_ab() {
-    QRandomGenerator zufall(7);
-    QByteArray muell(10 * 1024 * 1024, '\0');
-    for (char& c : muell) c = static_cast<char>(zufall.bounded(256));
-    // Garbage behind a good header: all of it is read leniently.
-    QFile d(pfad("muell.zfd"));
-    QVERIFY(d.open(QIODevice::WriteOnly));
-    d.write("ZF1.0\r\n" + muell);
-    d.close();
-    bool ok = false;
-    QCOMPARE(lies(pfad("muell.zfd"), &ok), QStringList());
-    QVERIFY(ok);
-    // Huge, negative and overflowing numbers are taken as they come or fall back.
-    QFile z(pfad("zahlen.zfd"));
-    QVERIFY(z.open(QIODevice::WriteOnly));
-    z.write(
-        "ZF1.0\r\n-5 99999999999 1 1\r\n-1 -1\r\n2147483647 -2147483648 x 0 0 99999999999\r\n"
-        "+1 -0 00 99 x 2147483648 \r\n");
-    z.close();
-    QCOMPARE(lies(pfad("zahlen.zfd"), &ok), QStringList());
-    QVERIFY(ok);
-    QCOMPARE(f->spiele, -5);
-    QCOMPARE(f->ziffern, 6);
-    QCOMPARE(f->spiel_nr, 4294967295u);
-    QCOMPARE(f->gesucht[0], 2147483647 / 7);
-    QCOMPARE(f->gesucht[2], 0);
-    QCOMPARE(reihe(0).mid(0, 7).join(u','), QStringLiteral("1,0,0,99,-1,-1,-1"));
-    // And the writer still ends, with the row loop bounded.
-    QVERIFY(f->datei_schreiben(QFile::encodeName(pfad("danach.zfd"))));
-    QCOMPARE(lesen(pfad("danach.zfd")).count("\r\n"), 19);
   }
 
   void schreibfehler_data() {
