@@ -11,6 +11,9 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "Pruefung.h"
+#include "plattform/Einlesen.h"
+
 namespace {
 constexpr int NUMMER = Qt::UserRole;
 
@@ -55,22 +58,30 @@ Betrachter::Betrachter(QWidget* parent) : QWidget(parent) {
 }
 
 Betrachter::~Betrachter() {
-  if (!datei.isEmpty()) QResource::unregisterResource(datei, wurzel);
+  if (!datei.isEmpty()) QResource::unregisterResource(reinterpret_cast<const uchar*>(inhalt.constData()), wurzel);
 }
 
 bool Betrachter::datei_laden(const QString& pfad) {
   const QString name = QDir::toNativeSeparators(QFileInfo(pfad).fileName());
-  if (!QFileInfo(pfad).isFile()) {
+  if (!QFileInfo::exists(pfad)) {
     meldung(QStringLiteral("Hilfedatei nicht gefunden"),
             QStringLiteral("Die Hilfedatei „%1“ wurde im Ordner „%2“ nicht gefunden.")
                 .arg(name, QDir::toNativeSeparators(QFileInfo(pfad).absolutePath())));
     return false;
   }
-  if (!QResource::registerResource(pfad, wurzel)) {
+  // Qt is handed the very bytes that were checked, so a file changed meanwhile cannot slip past.
+  std::optional<QByteArray> gelesen = datei_einlesen(pfad, hilfedatei::HOECHSTENS);
+  if (gelesen && hilfedatei::pruefen(*gelesen) && !datei.isEmpty()) {
+    QResource::unregisterResource(reinterpret_cast<const uchar*>(inhalt.constData()), wurzel);
+    datei.clear();
+  }
+  if (!gelesen || !hilfedatei::pruefen(*gelesen) ||
+      !QResource::registerResource(reinterpret_cast<const uchar*>(gelesen->constData()), wurzel)) {
     meldung(QStringLiteral("Hilfedatei beschädigt"),
             QStringLiteral("Die Hilfedatei „%1“ ist beschädigt und kann nicht gelesen werden.").arg(name));
     return false;
   }
+  inhalt = std::move(*gelesen);
   datei = pfad;
 
   // One page per topic, named by its number.

@@ -30,5 +30,6 @@ class Betrachter : public QWidget {
   void seite_gewechselt(const QUrl& ziel);
 
   QString datei;
-  QString wurzel;  // where the file's pages appear among the resources
+  QByteArray inhalt;  // the registered file: Qt reads from it for as long as it is registered
+  QString wurzel;     // where the file's pages appear among the resources
 };

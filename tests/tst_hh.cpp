@@ -1,6 +1,7 @@
 // The help viewer hh: what it shows, and how the game finds and closes it (real processes).
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QtEndian>
 
 #include "Betrachter.h"
 #include "MainKopf.h"
@@ -59,6 +61,32 @@ bool lauscht() {
   s.abort();
   return ja;
 }
+
+// The built help file, with the header's offsets at hand: nodes 0 (root), 1 ("hilfe"), 2-7 pages.
+struct Hilfe {
+  QByteArray b;
+  Hilfe() {
+    QFile f(QStringLiteral(HILFEDATEI));
+    if (f.open(QIODevice::ReadOnly)) b = f.readAll();
+  }
+  quint32 zahl(qsizetype o) const { return qFromBigEndian<quint32>(b.constData() + o); }
+  void setzen32(qsizetype o, quint32 v) { qToBigEndian(v, b.data() + o); }
+  void setzen16(qsizetype o, quint16 v) { qToBigEndian(v, b.data() + o); }
+  qsizetype baum() const { return zahl(8); }
+  qsizetype daten() const { return zahl(12); }
+  qsizetype namen() const { return zahl(16); }
+  qsizetype knoten(int k) const { return baum() + 22 * k; }
+  qsizetype seite(int k) const { return daten() + zahl(knoten(k) + 10); }
+  // Puts `block` (length and bytes) behind the file as node k's page, packed or not.
+  void seite_anhaengen(int k, const QByteArray& block, bool gepackt) {
+    const quint32 o = static_cast<quint32>(b.size() - daten());
+    QByteArray laenge(4, '\0');
+    qToBigEndian(static_cast<quint32>(block.size()), laenge.data());
+    b += laenge + block;
+    setzen32(knoten(k) + 10, o);
+    setzen16(knoten(k) + 4, gepackt ? 1 : 0);
+  }
+};
 
 QStringList mapid(int n) { return {QStringLiteral("-mapid"), QString::number(n), QStringLiteral(".\\Zahlfuchs.chm")}; }
 
@@ -205,6 +233,9 @@ class TstHh : public QObject {
     QTest::newRow("Text statt Hilfe") << QStringLiteral(TESTDATEN "/kaputt.chm") << QStringLiteral("ist beschädigt");
     QTest::newRow("leer") << QStringLiteral("leer.chm") << QStringLiteral("ist beschädigt");
     QTest::newRow("abgeschnitten") << QStringLiteral("halb.chm") << QStringLiteral("ist beschädigt");
+    QTest::newRow("FIFO") << QStringLiteral("fifo.chm") << QStringLiteral("ist beschädigt");
+    QTest::newRow("Ordner") << QStringLiteral("ordner.chm") << QStringLiteral("ist beschädigt");
+    QTest::newRow("Gerät") << QStringLiteral("/dev/zero") << QStringLiteral("ist beschädigt");
   }
 
   void datei_fehlt_oder_kaputt() {
@@ -219,6 +250,10 @@ class TstHh : public QObject {
     QVERIFY(halb.open(QIODevice::WriteOnly));
     halb.write(ganz.read(ganz.size() / 2));
     halb.close();
+    // A FIFO with nobody writing would block a plain open for good.
+    QFile::remove(ordner + QStringLiteral("/fifo.chm"));
+    QCOMPARE(::mkfifo(QFile::encodeName(ordner + QStringLiteral("/fifo.chm")).constData(), 0600), 0);
+    QVERIFY(QDir(ordner).mkpath(QStringLiteral("ordner.chm")));
 
     Betrachter b;
     QVERIFY(!b.datei_laden(QDir(ordner).absoluteFilePath(datei)));
@@ -227,6 +262,113 @@ class TstHh : public QObject {
     QCOMPARE(b.themen->count(), 0);
     b.thema_zeigen(100);
     QVERIFY(b.seite->toPlainText().contains(text));
+  }
+
+  // Damage inside the resource's structure, which Qt's own reader does not check: each row once
+  // crashed the viewer, read outside the file or had it allocate gigabytes.
+  void beschaedigter_aufbau_data() {
+    QTest::addColumn<int>("art");
+    QTest::newRow("Kind außerhalb des Baums") << 0;
+    QTest::newRow("Kinderzahl riesig") << 1;
+    QTest::newRow("Ordner zeigt auf die Wurzel") << 2;
+    QTest::newRow("Seite außerhalb der Datei") << 3;
+    QTest::newRow("Seitenlänge über das Ende") << 4;
+    QTest::newRow("Name außerhalb der Datei") << 5;
+    QTest::newRow("Namenlänge über das Ende") << 6;
+    QTest::newRow("Baum hinter dem Ende") << 7;
+    QTest::newRow("unbekannte Version") << 8;
+    QTest::newRow("gepackt, 2 GB angegeben") << 9;
+    QTest::newRow("gepackt, entpackt größer als angegeben") << 10;
+    QTest::newRow("gepackt mit zstd") << 11;
+    QTest::newRow("falscher Namens-Hash") << 12;
+    QTest::newRow("Wurzel ist kein Ordner") << 13;
+  }
+
+  void beschaedigter_aufbau() {
+    QFETCH(int, art);
+    Hilfe h;
+    QVERIFY(h.b.startsWith("qres"));
+    const qsizetype seite = h.seite(2);
+    switch (art) {
+      case 0:
+        h.setzen32(h.knoten(0) + 10, 0x7ffffff0u);
+        break;
+      case 1:
+        h.setzen32(h.knoten(1) + 6, 0xffffffffu);
+        break;
+      case 2:
+        h.setzen32(h.knoten(1) + 10, 0);
+        break;
+      case 3:
+        h.setzen32(h.knoten(2) + 10, 0xfffffff0u);
+        break;
+      case 4:
+        h.setzen32(seite, 0x7fffffffu);
+        break;
+      case 5:
+        h.setzen32(h.knoten(2), 0x7ffffff0u);
+        break;
+      case 6:
+        h.setzen16(h.namen() + h.zahl(h.knoten(2)), 0xffff);
+        break;
+      case 7:
+        h.setzen32(8, static_cast<quint32>(h.b.size()) + 100);
+        break;
+      case 8:
+        h.setzen32(4, 9);
+        break;
+      case 9: {
+        QByteArray p = qCompress(QByteArrayLiteral("<html><title>x</title></html>"));
+        qToBigEndian(0x7fffffffu, p.data());
+        h.seite_anhaengen(2, p, true);
+        break;
+      }
+      case 10: {
+        QByteArray p = qCompress(QByteArray(4 * 1024 * 1024, 'a'));
+        qToBigEndian(100u, p.data());
+        h.seite_anhaengen(2, p, true);
+        break;
+      }
+      case 11:
+        h.setzen16(h.knoten(2) + 4, 4);
+        break;
+      case 12:
+        h.setzen32(h.namen() + h.zahl(h.knoten(3)) + 2, 1);
+        break;
+      case 13:
+        h.setzen16(h.knoten(0) + 4, 0);
+        break;
+    }
+    const QString pfad = ordner + QStringLiteral("/beschaedigt.chm");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(h.b);
+    f.close();
+
+    Betrachter b;
+    QVERIFY(!b.datei_laden(pfad));
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Hilfedatei beschädigt"));
+    QVERIFY2(b.seite->toPlainText().contains(QStringLiteral("„beschaedigt.chm“ ist beschädigt")),
+             qPrintable(b.seite->toPlainText()));
+    QCOMPARE(b.themen->count(), 0);
+  }
+
+  // A page packed as the resource compiler packs it is read like any other.
+  void gepackte_seite_wird_gelesen() {
+    Hilfe h;
+    const qsizetype seite = h.seite(2);
+    const QByteArray html = h.b.mid(seite + 4, h.zahl(seite));
+    h.seite_anhaengen(2, qCompress(html), true);
+    const QString pfad = ordner + QStringLiteral("/gepackt.chm");
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(h.b);
+    f.close();
+
+    Betrachter b;
+    QVERIFY(b.datei_laden(pfad));
+    b.thema_zeigen(100);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Zahlfuchs und das Spielfeld"));
   }
 
   // --- the real viewer process --------------------------------------------------------------

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Files from outside (game files, the settings store, the help file) may be anything: a FIFO, a
+// device, a folder, a huge or sparse file. This reads regular files only, at most `hoechstens`
+// bytes, and never blocks. On failure `grund` gets a German sentence saying why.
+std::optional<QByteArray> datei_einlesen(const QString& pfad, qint64 hoechstens, QString* grund = nullptr);
+
+// Whether `pfad` names something that exists and is not a regular file (links followed). Writers
+// refuse such targets: a FIFO would block them, and a file swapped in would replace a device.
+bool keine_gewoehnliche_datei(const QString& pfad);
