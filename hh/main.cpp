@@ -20,6 +20,12 @@ void bedienen(QLocalServer& server, Betrachter& fenster) {
   QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &fenster] {
     while (QLocalSocket* s = server.nextPendingConnection()) {
       QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      // Only the user's own game may close the viewer.
+      if (!gleicher_nutzer(static_cast<int>(s->socketDescriptor()))) {
+        s->abort();
+        s->deleteLater();
+        continue;
+      }
       QObject::connect(s, &QLocalSocket::readyRead, s, [s, &server, &fenster] {
         if (!s->canReadLine()) return;
         if (s->readLine() != HILFE_BITTE) {
@@ -72,11 +78,14 @@ int main(int argc, char* argv[]) {
   // open for good.
   QLocalServer server;
   server.setSocketOptions(QLocalServer::UserAccessOption);
+  // Without a private folder there is no safe name: the viewer then simply cannot be closed remotely.
   const QString name = hilfe_servername(Betrachter::TITEL);
-  hilfefenster_schliessen(Betrachter::TITEL, 2000);
-  QLocalServer::removeServer(name);
-  server.listen(name);
-  bedienen(server, fenster);
+  if (!name.isEmpty()) {
+    hilfefenster_schliessen(Betrachter::TITEL, 2000);
+    QLocalServer::removeServer(name);
+    server.listen(name);
+    bedienen(server, fenster);
+  }
 
   return QApplication::exec();
 }

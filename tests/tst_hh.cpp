@@ -1,8 +1,10 @@
 // The help viewer hh: what it shows, and how the game finds and closes it (real processes).
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -29,6 +32,8 @@
 namespace {
 
 const QString TITEL = QStringLiteral("Programm Zahlfuchs");
+// Where a test needs the answer, it gives a busy machine time; the game itself waits far less.
+constexpr int WARTEN = 5000;
 
 // Viewers of this suite: our hh binary, running in `ordner`.
 QList<qint64> betrachter(const QString& ordner) {
@@ -118,7 +123,7 @@ class TstHh : public QObject {
     // A viewer still starting cannot be asked yet: keep asking until none is left.
     QDeadlineTimer frist(5000);
     while (!betrachter(ordner).isEmpty() && !frist.hasExpired()) {
-      if (!hilfefenster_schliessen(TITEL)) QTest::qWait(50);
+      if (!hilfefenster_schliessen(TITEL, WARTEN)) QTest::qWait(50);
     }
     // A viewer that stayed is a fault; end it here so it cannot spoil the next test.
     const QList<qint64> uebrig = betrachter(ordner);
@@ -378,7 +383,7 @@ class TstHh : public QObject {
     starten(hh, 102);
     QVERIFY(hh.waitForStarted());
     QTRY_VERIFY(lauscht());
-    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
     QVERIFY(hh.waitForFinished(5000));
     QCOMPARE(hh.exitStatus(), QProcess::NormalExit);
     QCOMPARE(hh.exitCode(), 0);
@@ -397,7 +402,7 @@ class TstHh : public QObject {
     QProcess hh;
     starten(hh, 100);
     QTRY_VERIFY(lauscht());
-    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
     QVERIFY(hh.waitForFinished(5000));
     QCoreApplication::processEvents();
     QVERIFY(fremd.isVisible());
@@ -414,7 +419,7 @@ class TstHh : public QObject {
     QCOMPARE(alt.exitCode(), 0);
     QTRY_VERIFY(lauscht());
     QCOMPARE(neu.state(), QProcess::Running);
-    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
     QVERIFY(neu.waitForFinished(5000));
   }
 
@@ -435,7 +440,166 @@ class TstHh : public QObject {
     QProcess hh;
     starten(hh, 101);
     QTRY_VERIFY(lauscht());
-    QVERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // --- the socket's folder and who may talk over it ------------------------------------------
+
+  // Without a runtime folder the name lies in a folder of the user's own, made private; a viewer
+  // and the game still find each other there.
+  void ohne_laufzeitordner_ein_privater_ordner() {
+    const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+    const auto zurueck = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", alt); });
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString eigen = QStringLiteral("%1/zahlfuchs-%2").arg(QDir::tempPath()).arg(getuid());
+    QDir(eigen).removeRecursively();
+
+    QCOMPARE(hilfe_ordner(), eigen);
+    QCOMPARE(QFileInfo(hilfe_servername(TITEL)).path(), eigen);
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(eigen).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0700u);
+    QCOMPARE(st.st_uid, getuid());
+
+    QProcess hh;
+    starten(hh, 100);  // inherits the environment without the runtime folder
+    QTRY_VERIFY(lauscht());
+    QVERIFY(QFileInfo::exists(hilfe_servername(TITEL)));
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // A folder that others may enter, or a link planted in its place, is not used: there is then
+  // no name at all, and closing asks nobody.
+  void fremder_ordner_wird_nicht_benutzt_data() {
+    QTest::addColumn<int>("art");
+    QTest::newRow("Laufzeitordner für alle offen") << 0;
+    QTest::newRow("eigener Ordner für alle offen") << 1;
+    QTest::newRow("eigener Ordner ist ein Verweis") << 2;
+  }
+
+  void fremder_ordner_wird_nicht_benutzt() {
+    QFETCH(int, art);
+    const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+    const QString eigen = QStringLiteral("%1/zahlfuchs-%2").arg(QDir::tempPath()).arg(getuid());
+    const auto zurueck = qScopeGuard([&] {
+      qputenv("XDG_RUNTIME_DIR", alt);
+      QFile::remove(eigen);
+      QDir(eigen).removeRecursively();
+    });
+    QDir(eigen).removeRecursively();
+    QTemporaryDir offen;
+    QVERIFY(offen.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(offen.path()).constData(), 0777), 0);
+    if (art == 0) {
+      qputenv("XDG_RUNTIME_DIR", QFile::encodeName(offen.path()));
+      // Falls back to the own folder, which is fine.
+      QCOMPARE(hilfe_ordner(), eigen);
+      return;
+    }
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (art == 1) {
+      QVERIFY(QDir().mkpath(eigen));
+      QCOMPARE(::chmod(QFile::encodeName(eigen).constData(), 0777), 0);
+    } else {
+      QVERIFY(QFile::link(offen.path(), eigen));
+    }
+    QCOMPARE(hilfe_ordner(), QString());
+    QCOMPARE(hilfe_servername(TITEL), QString());
+    QVERIFY(!hilfefenster_schliessen(TITEL));
+    // The viewer still shows its help; it only cannot be asked to close.
+    QProcess hh;
+    starten(hh, 100);
+    QVERIFY(hh.waitForStarted());
+    QVERIFY(!hh.waitForFinished(500));
+    QVERIFY(QDir(offen.path()).entryList(QDir::System | QDir::NoDotAndDotDot).isEmpty());
+    hh.terminate();
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // A listener of another user at the viewer's name is not asked anything; a viewer does not obey
+  // another user. Needs root to run a process as another user.
+  void anderer_nutzer_wird_abgewiesen() {
+    if (geteuid() != 0) QSKIP("Nur root kann einen Prozess als anderer Nutzer starten");
+    const uid_t fremd = 65534;
+    // A runtime folder the other user can reach once it is opened up, below /tmp rather than in
+    // this suite's private home.
+    QByteArray vorlage("/tmp/zf-laufzeit-XXXXXX");
+    QVERIFY(::mkdtemp(vorlage.data()));
+    const QByteArray alt = qgetenv("XDG_RUNTIME_DIR");
+    const auto zurueck = qScopeGuard([&] {
+      qputenv("XDG_RUNTIME_DIR", alt);
+      QDir(QFile::decodeName(vorlage)).removeRecursively();
+    });
+    qputenv("XDG_RUNTIME_DIR", vorlage);
+    QCOMPARE(hilfe_ordner(), QFile::decodeName(vorlage));
+    const QByteArray pfad = QFile::encodeName(hilfe_servername(TITEL));
+    QVERIFY(!pfad.isEmpty());
+    QLocalServer::removeServer(hilfe_servername(TITEL));
+
+    // 1. A foreign listener: the game must neither send its request nor count an answer.
+    int rohr[2];
+    QCOMPARE(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    QVERIFY(kind >= 0);
+    if (kind == 0) {
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      memcpy(a.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ::_exit(2);
+      if (::setresuid(fremd, fremd, fremd) != 0) ::_exit(3);
+      if (::listen(fd, 4) != 0) ::_exit(4);
+      (void)!::write(rohr[1], "x", 1);
+      const int c = ::accept(fd, nullptr, nullptr);
+      // Answers at once as a viewer would; exits 1 if the game sent its request.
+      (void)!::send(c, HILFE_ANTWORT, strlen(HILFE_ANTWORT), MSG_NOSIGNAL);
+      pollfd p{c, POLLIN, 0};
+      char b[64];
+      const bool bekam = ::poll(&p, 1, 1000) > 0 && ::read(c, b, sizeof b) > 0;
+      ::_exit(bekam ? 1 : 0);
+    }
+    ::close(rohr[1]);
+    char x;
+    QCOMPARE(::read(rohr[0], &x, 1), 1);
+    ::close(rohr[0]);
+    QVERIFY(!hilfefenster_schliessen(TITEL, WARTEN));
+    int status = 0;
+    QCOMPARE(::waitpid(kind, &status, 0), kind);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QLocalServer::removeServer(hilfe_servername(TITEL));
+
+    // 2. A real viewer asked by another user stays open.
+    QProcess hh;
+    starten(hh, 100);
+    QTRY_VERIFY(lauscht());
+    const QByteArray ordner_pfad = QFile::encodeName(hilfe_ordner());
+    QCOMPARE(::chmod(ordner_pfad.constData(), 0711), 0);
+    QCOMPARE(::chmod(pfad.constData(), 0777), 0);
+    const pid_t frager = ::fork();
+    QVERIFY(frager >= 0);
+    if (frager == 0) {
+      if (::setresuid(fremd, fremd, fremd) != 0) ::_exit(3);
+      sockaddr_un a{};
+      a.sun_family = AF_UNIX;
+      memcpy(a.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) ::_exit(4);
+      (void)!::send(fd, HILFE_BITTE, strlen(HILFE_BITTE), MSG_NOSIGNAL);
+      pollfd p{fd, POLLIN, 0};
+      char b[64];
+      // Exits 1 if the viewer answered as if it had closed.
+      const bool antwort = ::poll(&p, 1, 2000) > 0 && ::read(fd, b, sizeof b) > 0;
+      ::_exit(antwort ? 1 : 0);
+    }
+    QCOMPARE(::waitpid(frager, &status, 0), frager);
+    QCOMPARE(::chmod(ordner_pfad.constData(), 0700), 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(hh.state(), QProcess::Running);
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
     QVERIFY(hh.waitForFinished(5000));
   }
 

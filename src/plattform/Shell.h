@@ -33,10 +33,16 @@ bool ShellExecuteW(QWidget* hwnd, const QString& verb, const QString& datei, con
 // The help viewer and the game talk over a local socket: the viewer listens on the name below,
 // made of its window title and the user's id, and a close request is answered once its window
 // has closed. A window of another program that merely bears the title is never touched.
+// The name lies in a folder private to the user: $XDG_RUNTIME_DIR, or else a folder of our own
+// in the temporary folder, made 0700 and checked. Empty when there is no such folder.
+QString hilfe_ordner();
 QString hilfe_servername(const QString& titel);
+// Whether the other end of a connected local socket runs as this user. Both sides check it.
+bool gleicher_nutzer(int fd);
 inline constexpr char HILFE_BITTE[] = "zahlfuchs-hilfe schliessen\n";
 inline constexpr char HILFE_ANTWORT[] = "zahlfuchs-hilfe geschlossen\n";
 
-// Asks the help viewer titled `titel` to close and waits until it has. True when a viewer was
-// open and has closed; false when there was none or it did not answer within `frist_ms`.
-bool hilfefenster_schliessen(const QString& titel, int frist_ms = 5000);
+// Asks the help viewer titled `titel` to close and waits until it has, but never long: the game
+// waits for it while closing. True when a viewer was open and has closed; false when there was
+// none, it belongs to another user, or it did not answer within `frist_ms`.
+bool hilfefenster_schliessen(const QString& titel, int frist_ms = 300);
