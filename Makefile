@@ -3,7 +3,7 @@
 # make bench - start-up and turn benchmarks (bench/laufen.sh, own build in build-bench/)
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
-          libqt6network6 libgl-dev fonts-dejavu-core \
+          libqt6network6 libgl-dev fonts-dejavu-core zlib1g-dev \
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev
 
 .PHONY: all run test deps build clean bench
