@@ -7,6 +7,7 @@
 
 #include "MainKopf.h"
 #include "kern/Spieldatei.h"
+#include "plattform/Einlesen.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
 
@@ -14,6 +15,8 @@ namespace {
 
 const char* const FILTER = "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*";
 const QString FRAGE_SICHERN = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
+// A game file holds at most 18 short lines; anything near this bound is no game.
+constexpr qint64 SPIELDATEI_HOECHSTENS = 64 * 1024;
 
 QStringList qt_filter(const QString& filter) {
   const QStringList teile = filter.split(u'|');
@@ -25,19 +28,11 @@ QStringList qt_filter(const QString& filter) {
 // Reads the file onto `stand`; false, with the failure shown, when it is no game file. The game
 // itself is not touched here.
 bool spielstand_laden(const QByteArray& datei, kern::Spielstand& stand) {
-  QFile f(QFile::decodeName(datei));
   QString grund;
   kern::Gelesen gelesen = kern::Gelesen::KeineZeile;
-  if (f.open(QIODevice::ReadOnly)) {
-    const QByteArray roh = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-      grund = f.errorString();
-    else
-      gelesen = kern::spielstand_lesen(roh, stand);
-    if (grund.isEmpty() && gelesen == kern::Gelesen::KeineZeile)
-      grund = QStringLiteral("Die Datei enthält keine Zeile.");
-  } else {
-    grund = f.errorString();
+  if (const std::optional<QByteArray> roh = datei_einlesen(QFile::decodeName(datei), SPIELDATEI_HOECHSTENS, &grund)) {
+    gelesen = kern::spielstand_lesen(*roh, stand);
+    if (gelesen == kern::Gelesen::KeineZeile) grund = QStringLiteral("Die Datei enthält keine Zeile.");
   }
   if (!grund.isEmpty()) {
     meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
@@ -95,11 +90,10 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
   const QByteArray inhalt = kern::spielstand_schreiben(spielstand());
   const QString pfad = QFile::decodeName(datei);
   QString grund;
-  const QFileInfo ziel(pfad);
-  if (ziel.exists() && !ziel.isFile() && !ziel.isDir()) {
-    // A device is written to as it is; swapping a new file in would replace the device itself.
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush()) grund = f.errorString();
+  if (keine_gewoehnliche_datei(pfad)) {
+    // Writing into a FIFO would block, into a device would not make a game file, and a file
+    // swapped in would replace the device itself: such a target is left alone.
+    grund = QStringLiteral("Das Ziel ist keine gewöhnliche Datei.");
   } else {
     // Written beside the old file and swapped in at the end: a failed write leaves the old one whole.
     // The explicit flush matters: a full disk found only while committing still commits an empty file.

@@ -1,5 +1,7 @@
 // Game files through the window: its cells and members to the file and back, and what a bad file
 // or a failed write shows. The file's own oddities are tables of the core (tests/kern).
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -158,11 +160,109 @@ class TstDatei : public QObject {
     QVERIFY(!texte[0].startsWith(u' '));
   }
 
+  // Files that are no small regular file are refused before anything is read: none of them may
+  // block, read without end or fill the memory, and the game stays as it was.
+  void fremde_dateiarten_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("grund");
+    const QString keine = QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    const QString gross = QStringLiteral("Die Datei ist zu groß.");
+    QTest::newRow("FIFO") << "fifo" << keine;
+    QTest::newRow("/dev/zero") << "/dev/zero" << keine;
+    QTest::newRow("Ordner") << "ordner" << keine;
+    QTest::newRow("2 GB dünn, guter Kopf") << "duenn" << gross;
+    QTest::newRow("20 MB Zeilenvorschübe") << "vorschuebe" << gross;
+    QTest::newRow("ein Byte über der Grenze") << "grenze+1" << gross;
+    QTest::newRow("Verweis auf einen FIFO") << "verweis" << keine;
+  }
+
+  void fremde_dateiarten() {
+    QFETCH(QString, art);
+    QFETCH(QString, grund);
+    QString p = pfad(art.toLatin1().constData());
+    if (art.startsWith(u'/')) {
+      p = art;
+    } else if (art == QLatin1String("fifo") || art == QLatin1String("verweis")) {
+      QCOMPARE(::mkfifo(QFile::encodeName(pfad("fifo")).constData(), 0600), 0);
+      if (art == QLatin1String("verweis")) QVERIFY(QFile::link(pfad("fifo"), p));
+    } else if (art == QLatin1String("ordner")) {
+      QVERIFY(QDir(ordner->path()).mkdir(art));
+    } else {
+      QFile d(p);
+      QVERIFY(d.open(QIODevice::WriteOnly));
+      if (art == QLatin1String("duenn")) {
+        d.write("ZF1.0\r\n12 4 1 1\r\n");
+        QVERIFY(d.resize(qint64(2) << 30));  // a hole, no disk space
+      } else if (art == QLatin1String("vorschuebe")) {
+        d.write("ZF1.0");
+        const QByteArray block(1 << 20, '\n');
+        for (int i = 0; i < 20; ++i) d.write(block);
+      } else {
+        const QByteArray kopf("ZF1.0\r\n12 4 1 1\r\n");
+        d.write(kopf + QByteArray(64 * 1024 - kopf.size() + 1, ' '));
+      }
+    }
+    f->spiele = 15;
+    bool ok = true;
+    const QStringList texte = lies(p, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(texte, QStringList{grund + QStringLiteral(" Spiel kann nicht eingelesen werden.")});
+    QCOMPARE(f->spiele, 15);
+  }
+
+  // The bound is far above any real game; a file right at it is still read.
+  void an_der_grenze_gelesen() {
+    QFile d(pfad("gross.zfd"));
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    const QByteArray kopf("ZF1.0\r\n12 4 1 1\r\n");
+    d.write(kopf + QByteArray(64 * 1024 - kopf.size(), ' '));
+    d.close();
+    QCOMPARE(d.size(), 64 * 1024);
+    bool ok = false;
+    QCOMPARE(lies(pfad("gross.zfd"), &ok), QStringList());
+    QVERIFY(ok);
+    QCOMPARE(f->spiele, 12);
+  }
+
   void schreibfehler_data() {
     QTest::addColumn<QString>("ziel");
     QTest::newRow("fehlender Ordner") << "fehlt/noch/spiel.zfd";
     QTest::newRow("Ordner statt Datei") << "";
     QTest::newRow("volle Platte") << "/dev/full";
+  }
+
+  // Saving over something that is no regular file: refused at once, nothing written, and the
+  // thing stays what it was. A FIFO used to freeze the window for good.
+  void speichern_ueber_fremde_dateiart_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("Verweis auf einen FIFO") << "verweis";
+    QTest::newRow("/dev/null") << "/dev/null";
+    QTest::newRow("/dev/full") << "/dev/full";
+  }
+
+  void speichern_ueber_fremde_dateiart() {
+    QFETCH(QString, art);
+    QString p = art;
+    if (!art.startsWith(u'/')) {
+      QCOMPARE(::mkfifo(QFile::encodeName(pfad("fifo")).constData(), 0600), 0);
+      p = pfad(art.toLatin1().constData());
+      if (art == QLatin1String("verweis")) QVERIFY(QFile::link(pfad("fifo"), p));
+    }
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    QVERIFY(!f->datei_schreiben(QFile::encodeName(p)));
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{QStringLiteral("Das Ziel ist keine gewöhnliche Datei. Spiel kann nicht gespeichert "
+                                                 "werden.")});
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(p).constData(), &st), 0);
+    QVERIFY(!S_ISREG(st.st_mode));
+    // No temporary file was left beside it.
+    if (!art.startsWith(u'/'))
+      QCOMPARE(
+          QDir(ordner->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+          art == QLatin1String("verweis") ? 2 : 1);
   }
 
   void schreibfehler() {

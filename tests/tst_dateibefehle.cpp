@@ -1,4 +1,6 @@
 // Save, Save As and Open through the real file dialogs, and the questions whether to save first.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -262,6 +264,25 @@ class TstDateibefehle : public QObject {
     QFile k(pfad(QStringLiteral("kaputt.zfd")));
     QVERIFY(k.open(QIODevice::ReadOnly));
     QCOMPARE(k.readAll(), inhalt);
+  }
+  // Opening a FIFO used to freeze the window for good; now the box says why and the game stays.
+  void oeffnen_eines_fifo() {
+    spiel_ablegen(QStringLiteral("gut.zfd"), 12, 6, true);
+    Modal m;
+    m.dann(waehle(pfad(QStringLiteral("gut.zfd")))).druecke(QStringLiteral("&Nein"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    const QString fifo = pfad(QStringLiteral("rohr.zfd"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    m.dann(waehle(fifo)).druecke(QStringLiteral("&Nein")).druecke(QStringLiteral("OK"));
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.last(),
+             QStringLiteral("Die Datei ist keine gewöhnliche Datei. Spiel kann nicht eingelesen werden."));
+    QCOMPARE(m.titel.last(), QStringLiteral("Fehler"));
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(QStringLiteral("gut.zfd")));
+    QCOMPARE(f->spiele, 12);
   }
 };
 
