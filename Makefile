@@ -1,12 +1,14 @@
 # make run  - installs what is missing, builds, starts the game
 # make test - installs what is missing, builds, runs every test headless
 # make bench - start-up and turn benchmarks (bench/laufen.sh, own build in build-bench/)
+# make test-asan - the whole suite once more, built with -fsanitize=address,undefined (build-asan/)
+# make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/)
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
           libqt6network6 libgl-dev fonts-dejavu-core zlib1g-dev \
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev
 
-.PHONY: all run test deps build clean bench
+.PHONY: all run test deps build clean bench test-asan fuzz
 
 all: build
 
@@ -38,5 +40,24 @@ test: build
 bench: deps
 	bash bench/laufen.sh
 
+# Qt's own leaks are suppressed (tests/asan/lsan.supp, a reason for each); every other report fails.
+ASAN_BUILD := build-asan
+SANITIZER := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZER)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZER)"
+	cmake --build $(ASAN_BUILD)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/asan/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure
+
+FUZZ_BUILD := build-fuzz
+FUZZ_ZEIT := 600
+fuzz: PAKETE += clang libclang-rt-14-dev
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DZF_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD)
+	bash tests/fuzz/laufen.sh $(FUZZ_BUILD) $(FUZZ_ZEIT)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

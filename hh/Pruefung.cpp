@@ -13,7 +13,7 @@ namespace {
 // Flags of a node, as the resource compiler writes them.
 constexpr quint16 GEPACKT = 0x01;  // zlib
 constexpr quint16 ORDNER = 0x02;
-constexpr quint16 ZSTD = 0x04;  // never written by our build; refused
+// 0x04 (zstd) is never written by our build (rcc --no-zstd) and is refused with any other flag.
 
 // The hash the resource reader searches children by (they are sorted by it).
 quint32 name_hash(const QString& s) {

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs every libFuzzer target of a fuzz build for the given seconds each, on a working copy of
+# its corpus. A crashing input is written into the repository's corpus (tests/fuzz/korpus/<name>/),
+# so that the replay in every test run keeps it. Prints the executions per target.
+set -uo pipefail
+bau=$1
+sekunden=$2
+quelle=$(cd "$(dirname "$0")" && pwd)
+arbeit="$bau/korpus-arbeit"
+fehler=0
+printf '%-16s %12s %8s  %s\n' Ziel Ausführungen Sekunden Ergebnis
+for programm in "$bau"/tests/fuzz/fuzz_*; do
+  [ -x "$programm" ] || continue
+  name=${programm##*/fuzz_}
+  mkdir -p "$arbeit/$name"
+  log="$bau/fuzz_$name.log"
+  "$programm" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$quelle/korpus/$name/absturz-" "$arbeit/$name" "$quelle/korpus/$name" >"$log" 2>&1
+  rc=$?
+  laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  zeit=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
+  if [ $rc -eq 0 ]; then ergebnis=ok; else ergebnis="FEHLER (siehe $log)"; fehler=1; fi
+  printf '%-16s %12s %8s  %s\n' "$name" "${laeufe:-?}" "${zeit:-?}" "$ergebnis"
+done
+exit $fehler
