@@ -8,12 +8,15 @@
 #include "MainKopf.h"
 #include "plattform/Ereignisse.h"
 #include "plattform/Hilfe.h"
+#include "plattform/Zugang.h"
 
 namespace {
 
 constexpr int REIHENABSTAND = 28;
-// The colour of inactive window borders, which read-only cells have always worn here.
+// The colour of inactive window borders, which read-only cells have always worn here, and the
+// text that reads on it: a dark desktop palette must not put its light text on this light ground.
 const QColor ZELLENFARBE(0xd4, 0xd0, 0xc8);
+const QColor ZELLENTEXT(0x00, 0x00, 0x00);
 
 QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben) {
   auto* l = new QLabel(text, eltern);
@@ -23,14 +26,17 @@ QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, 
   return l;
 }
 
-QLineEdit* zelle(QWidget* eltern, const QString& name, int links, int oben) {
+QLineEdit* zelle(QWidget* eltern, const QString& name, int links, int oben, const QString& zugang,
+                 const QString& bedeutung) {
   auto* e = new QLineEdit(eltern);
   e->setObjectName(name);
+  zugang_setzen(e, zugang, bedeutung);
   e->setGeometry(links, oben, 30, 21);
   e->setReadOnly(true);
   e->setContextMenuPolicy(Qt::NoContextMenu);
   QPalette p = e->palette();
   p.setColor(QPalette::Base, ZELLENFARBE);
+  p.setColor(QPalette::Text, ZELLENTEXT);
   e->setPalette(p);
   // The cell carries no help of its own; F1 falls through to the board.
   hilfe_setzen(e, HilfeArt::Stichwort, 0);
@@ -46,19 +52,27 @@ void Tfrm_main::spielfeld_bauen() {
   Panel->setMinimumSize(0, 0);
   hilfe_setzen(Panel, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
   Panel->installEventFilter(this);
+  zugang_setzen(Panel, QStringLiteral("Spielbrett"));
 
   for (int r = 0; r < REIHEN; ++r) {
     const int d = REIHENABSTAND * (REIHEN - 1 - r);  // row 0 at the bottom
     const QString nr = QString::number(r);
+    // Spoken without the caption's second blank, and each cell with its row, as a sighted player
+    // reads them off the board.
+    const QString spiel = QStringLiteral("Spiel ") + nr;
     lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
-                                r < 10 ? QStringLiteral("Spiel  ") + nr : QStringLiteral("Spiel ") + nr, 16, 16 + d);
+                                r < 10 ? QStringLiteral("Spiel  ") + nr : spiel, 16, 16 + d);
+    lbl_spiel[r]->setAccessibleName(spiel);
     for (int p = 0; p < STELLEN; ++p)
-      edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d);
+      edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d,
+                           spiel + QStringLiteral(", Ziffer %1").arg(p + 1), QStringLiteral("Geratene Ziffer"));
     lbl_weiss[r] = beschriftung(Panel, (r < 12 ? QStringLiteral("lbl_wiess_") : QStringLiteral("lbl_weiss_")) + nr,
                                 QStringLiteral("gut"), 291, 14 + d);
-    edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d);
+    edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d, spiel + QStringLiteral(", gut"),
+                     QStringLiteral("Richtige Ziffern an falscher Stelle"));
     lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, QStringLiteral("richtig"), 368, 14 + d);
-    edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d);
+    edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d, spiel + QStringLiteral(", richtig"),
+                     QStringLiteral("Richtige Ziffern an richtiger Stelle"));
   }
 
   StatusBar = new QStatusBar(this);
@@ -69,8 +83,9 @@ void Tfrm_main::spielfeld_bauen() {
   felder->setMinimumSize(0, 0);
   const int breiten[3] = {300, 100, 50};
   const QString texte[3] = {QStringLiteral("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
+  const QString zugang[3] = {QStringLiteral("Hinweis"), QStringLiteral("Spielzeit"), QString()};
   for (int i = 0, links = 0; i < 3; links += breiten[i], ++i) {
-    StatusPanel[i] = new QLabel(texte[i], felder);
+    StatusPanel[i] = new TStatusFeld(zugang[i], texte[i], felder);
     StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     StatusPanel[i]->setGeometry(links, 0, breiten[i] - 2, 17);
     StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);

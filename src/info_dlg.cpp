@@ -9,6 +9,7 @@
 #include "plattform/Hilfe.h"
 #include "plattform/Schrift.h"
 #include "plattform/Shell.h"
+#include "plattform/Zugang.h"
 
 namespace {
 const QString ADRESSE = QStringLiteral("https://www.example.com/zahlfuchs");
@@ -41,6 +42,7 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 121, 97);
   ProgramIcon->setScaledContents(true);
+  zugang_setzen(ProgramIcon, QStringLiteral("Programmbild"), QStringLiteral("Zahlfuchs"));
   // Without the picture the box stays empty.
   ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/bilder/zahlfuchs.png")));
 

@@ -21,6 +21,7 @@
 #include "plattform/Hinweis.h"
 #include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
+#include "plattform/Zugang.h"
 #include "ui_spiel_dlg.h"
 
 Tdlg_spiel* dlg_spiel = nullptr;
@@ -145,6 +146,8 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   for (int i = 0; i < 6; ++i) {
     TSpinEdit* f = spe_zahl[i];
     hint_setzen(f, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
+    // Otherwise all six would be read by the group box's caption, "Ziffern".
+    zugang_setzen(f, QStringLiteral("Ziffer %1").arg(i + 1), f->statusTip());
     hilfe_setzen(f, HilfeArt::Stichwort, 0);
     f->setAcceptDrops(true);
     f->installEventFilter(this);
@@ -172,6 +175,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       QLabel* t = findChild<QLabel*>(name);
       Q_ASSERT(t);
       t->setFont(ziffern_schrift);
+      zugang_setzen(t, QStringLiteral("Ziffer %1 ziehen").arg(d), QStringLiteral("Auf ein Ziffernfeld ziehen"));
       t->installEventFilter(this);
       kacheln[r][d] = t;
     }

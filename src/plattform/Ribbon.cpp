@@ -16,8 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <algorithm>
 
 #include "plattform/Hinweis.h"
+#include "plattform/Zugang.h"
 
 namespace {
 
@@ -78,7 +80,9 @@ QToolButton* TRibbonGroup::knopf(QAction* befehl) {
   k->setDefaultAction(befehl);
   k->setText(ohne_kuerzel(befehl->text()));
   k->setAutoRaise(true);
+  // Out of the window's Tab chain: the keyboard enters the ribbon by F10 or Alt.
   k->setFocusPolicy(Qt::NoFocus);
+  k->setAccessibleDescription(befehl->statusTip());
   return k;
 }
 
@@ -170,6 +174,7 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   knopf_hilfe->setText(QStringLiteral("?"));
   knopf_hilfe->setAutoRaise(true);
   knopf_hilfe->setFocusPolicy(Qt::NoFocus);
+  zugang_setzen(knopf_hilfe, QStringLiteral("Hilfe"), QStringLiteral("Hilfe aufrufen"));
   reiter->setCornerWidget(knopf_hilfe, Qt::TopRightCorner);
   connect(knopf_hilfe, &QToolButton::clicked, this, [this] { Q_EMIT hilfeknopf_geklickt(this); });
 
@@ -190,10 +195,25 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   knopf_anwendung->setAutoRaise(true);
   knopf_anwendung->setFocusPolicy(Qt::NoFocus);
   knopf_anwendung->setProperty("keyTip", QStringLiteral("F"));
+  zugang_setzen(knopf_anwendung, QStringLiteral("Anwendungsmenü"), QStringLiteral("Datei, Extras und Beenden"));
   connect(knopf_anwendung, &QToolButton::clicked, this, &TRibbon::anwendungsmenue_oeffnen);
   auto* taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
   connect(taste, &QShortcut::activated, this, &TRibbon::anwendungsmenue_oeffnen);
   anwendungsbild_setzen();
+
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, [this] { tastatur ? tastatur_verlassen() : tastatur_betreten(); });
+  // A command chosen from the application menu ends the keyboard's visit, as a button does.
+  connect(menue, &QMenu::triggered, this, &TRibbon::tastatur_verlassen);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+    // A menu popping up keeps the visit; anything else that takes the focus ends it.
+    if (tastatur && jetzt && !isAncestorOf(jetzt) && jetzt->window()->windowType() != Qt::Popup) {
+      tastatur = false;
+      vorher = nullptr;
+    }
+  });
+  // Alt alone is a key press and release with nothing between, seen wherever the focus is.
+  qApp->installEventFilter(this);
 }
 
 QString TRibbon::titel() const { return beschriftung->text(); }
@@ -236,6 +256,7 @@ QToolButton* TRibbon::schnellknopf(QAction* befehl, const QString& beschriftung)
   k->setText(beschriftung);
   // The caption is not shown, so it must not claim an access key either.
   k->setShortcut(QKeySequence());
+  k->setAccessibleDescription(befehl->statusTip());
   k->setToolButtonStyle(Qt::ToolButtonIconOnly);
   k->setIconSize(QSize(16, 16));
   k->setAutoRaise(true);
@@ -249,6 +270,180 @@ void TRibbon::anwendungsmenue_oeffnen() {
   if (menue->isVisible()) return;
   anwendungsbild_setzen();
   menue->popup(knopf_anwendung->mapToGlobal(QPoint(0, knopf_anwendung->height())));
+  // Opened from the keyboard, the first entry is highlighted, as a menu bar's menu would be.
+  if (tastatur && !menue->actions().isEmpty()) menue->setActiveAction(menue->actions().first());
+}
+
+// --- keyboard -----------------------------------------------------------------------------------
+
+QTabBar* TRibbon::reiterleiste() const { return reiter->tabBar(); }
+
+QList<TRibbon::Halt> TRibbon::kopfzeile() const {
+  QList<Halt> halte{{knopf_anwendung, -1}};
+  for (QToolButton* k : leiste->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    if (k->isVisibleTo(this)) halte << Halt{k, -1};
+  for (int i = 0; i < reiter->count(); ++i)
+    if (reiter->isTabVisible(i)) halte << Halt{reiter->tabBar(), i};
+  halte << Halt{knopf_hilfe, -1};
+  return halte;
+}
+
+QList<QToolButton*> TRibbon::seitenknoepfe() const {
+  QList<QToolButton*> knoepfe;
+  QWidget* seite = reiter->currentWidget();
+  if (!seite) return knoepfe;
+  for (QToolButton* k : seite->findChildren<QToolButton*>())
+    if (k->isVisibleTo(seite) && k->isEnabled()) knoepfe << k;
+  // Reading order of the groups: column by column, each from the top.
+  std::stable_sort(knoepfe.begin(), knoepfe.end(), [seite](const QToolButton* a, const QToolButton* b) {
+    const QPoint pa = a->mapTo(seite, QPoint()), pb = b->mapTo(seite, QPoint());
+    return pa.x() != pb.x() ? pa.x() < pb.x() : pa.y() < pb.y();
+  });
+  return knoepfe;
+}
+
+int TRibbon::halt_index(const QList<Halt>& halte) const {
+  const QWidget* fokus = QApplication::focusWidget();
+  for (qsizetype i = 0; i < halte.size(); ++i)
+    if (halte[i].w == fokus && (halte[i].reiter < 0 || halte[i].reiter == reiter->currentIndex()))
+      return static_cast<int>(i);
+  return -1;
+}
+
+void TRibbon::halt_setzen(const Halt& h) {
+  if (h.reiter >= 0) reiter->setCurrentIndex(h.reiter);
+  h.w->setFocus(Qt::TabFocusReason);
+}
+
+void TRibbon::tastatur_betreten() {
+  if (tastatur || !isVisible()) return;
+  QWidget* fokus = QApplication::focusWidget();
+  vorher = fokus && fokus->window() == window() && !isAncestorOf(fokus) ? fokus : nullptr;
+  tastatur = true;
+  halt_setzen({reiter->tabBar(), reiter->currentIndex()});
+}
+
+void TRibbon::tastatur_verlassen() {
+  if (!tastatur) return;
+  tastatur = false;
+  QWidget* fokus = QApplication::focusWidget();
+  if (vorher && vorher->isVisible())
+    vorher->setFocus(Qt::OtherFocusReason);
+  else if (fokus && isAncestorOf(fokus))
+    fokus->clearFocus();
+  vorher = nullptr;
+}
+
+bool TRibbon::taste(QKeyEvent* e) {
+  QWidget* fokus = QApplication::focusWidget();
+  const QList<Halt> kopf = kopfzeile();
+  const QList<QToolButton*> knoepfe = seitenknoepfe();
+  const int k = halt_index(kopf);
+  const int s = static_cast<int>(knoepfe.indexOf(qobject_cast<QToolButton*>(fokus)));
+  if (k < 0 && s < 0) return false;
+  auto reihum = [](int i, int schritt, qsizetype n) { return static_cast<int>((i + schritt + n) % n); };
+  // The next button above or below in the same column of the page, or -1.
+  auto spalte = [&](int schritt) {
+    const int x = knoepfe[s]->mapTo(this, QPoint()).x();
+    const int i = s + schritt;
+    return i >= 0 && i < knoepfe.size() && knoepfe[i]->mapTo(this, QPoint()).x() == x ? i : -1;
+  };
+  const Halt reiter_halt{reiter->tabBar(), reiter->currentIndex()};
+
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      tastatur_verlassen();
+      return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const int schritt = (e->key() == Qt::Key_Right) == (layoutDirection() == Qt::LeftToRight) ? 1 : -1;
+      if (k >= 0)
+        halt_setzen(kopf[reihum(k, schritt, kopf.size())]);
+      else
+        knoepfe[reihum(s, schritt, knoepfe.size())]->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    case Qt::Key_Down:
+      if (k >= 0 && fokus == knopf_anwendung)
+        anwendungsmenue_oeffnen();
+      else if (k >= 0 && !knoepfe.isEmpty())
+        knoepfe.first()->setFocus(Qt::TabFocusReason);
+      else if (k < 0 && spalte(1) >= 0)
+        knoepfe[spalte(1)]->setFocus(Qt::TabFocusReason);
+      return true;
+    case Qt::Key_Up:
+      if (k < 0 && spalte(-1) >= 0)
+        knoepfe[spalte(-1)]->setFocus(Qt::TabFocusReason);
+      else if (k < 0)
+        halt_setzen(reiter_halt);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+      // One ring: the row above the pages, then the buttons of the selected page.
+      const int n = static_cast<int>(kopf.size() + knoepfe.size());
+      const int i = reihum(k >= 0 ? k : static_cast<int>(kopf.size()) + s, e->key() == Qt::Key_Tab ? 1 : -1, n);
+      if (i < kopf.size())
+        halt_setzen(kopf[i]);
+      else
+        knoepfe[i - kopf.size()]->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (fokus == knopf_anwendung) {
+        anwendungsmenue_oeffnen();
+      } else if (fokus == reiter->tabBar()) {
+        if (!knoepfe.isEmpty()) knoepfe.first()->setFocus(Qt::TabFocusReason);
+      } else if (auto* knopf = qobject_cast<QToolButton*>(fokus)) {
+        // The focus goes back first, so a dialog the command opens returns it there.
+        tastatur_verlassen();
+        knopf->click();
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TRibbon::eventFilter(QObject* o, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride: {
+      auto* t = static_cast<QKeyEvent*>(e);
+      if (t->key() != Qt::Key_Alt || (t->modifiers() & ~Qt::AltModifier))
+        alt_allein = false;
+      else if (!t->isAutoRepeat())
+        alt_allein = true;
+      if (e->type() == QEvent::KeyPress && tastatur && o == QApplication::focusWidget() &&
+          isAncestorOf(static_cast<QWidget*>(o)))
+        return taste(t);
+      break;
+    }
+    case QEvent::KeyRelease: {
+      auto* t = static_cast<QKeyEvent*>(e);
+      auto* w = qobject_cast<QWidget*>(o);
+      if (t->key() == Qt::Key_Alt && alt_allein && !t->isAutoRepeat() && w && w->window() == window() &&
+          !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+        alt_allein = false;
+        tastatur ? tastatur_verlassen() : tastatur_betreten();
+        return true;
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::WindowDeactivate:
+      alt_allein = false;
+      break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+      // Flat buttons show nothing of the focus; raised, the one that has it stands out.
+      if (auto* k = qobject_cast<QToolButton*>(o); k && isAncestorOf(k)) k->setAutoRaise(e->type() == QEvent::FocusOut);
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(o, e);
 }
 
 void TRibbon::anwendungsbild_setzen() {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
 class QGridLayout;
 class QHBoxLayout;
 class QIcon;
+class QKeyEvent;
 class QLabel;
+class QTabBar;
 class QTabWidget;
 class QToolButton;
 
@@ -92,15 +95,40 @@ class TRibbon : public QWidget {
 
   void anwendungsmenue_oeffnen();
 
+  // The keyboard's way in: F10 or Alt alone enters at the selected tab. Left and Right move along
+  // the row above the pages (application button, quick access, tabs, help) or along the page's
+  // buttons; Down enters the page, Up leaves it; Tab walks both; Enter or Space runs the button
+  // and gives the focus back; Esc, F10 or Alt leave. Works over whatever tabs and buttons exist.
+  void tastatur_betreten();
+  void tastatur_verlassen();
+  bool tastatur_aktiv() const { return tastatur; }
+  QTabBar* reiterleiste() const;
+
  Q_SIGNALS:
   void hilfeknopf_geklickt(QObject* sender);
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // A place the keyboard can stand on: a button, or a tab (the bar and the tab's index).
+  struct Halt {
+    QWidget* w;
+    int reiter;
+  };
+  QList<Halt> kopfzeile() const;
+  QList<QToolButton*> seitenknoepfe() const;
+  int halt_index(const QList<Halt>& halte) const;
+  void halt_setzen(const Halt& h);
+  bool taste(QKeyEvent* e);
   void anwendungsbild_setzen();
+
+  bool tastatur = false;
+  bool alt_allein = false;
+  // Where the focus was before the ribbon took it; it goes back there.
+  QPointer<QWidget> vorher;
 
   QToolButton* knopf_anwendung;
   TRibbonApplicationMenu* menue;
