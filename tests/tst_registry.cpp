@@ -453,21 +453,22 @@ class TstRegistry : public QObject {
   }
 
   void zwei_kopien_schreiben_nacheinander() {
-    // Another running copy holds the store's lock for a moment: the write waits for it.
+    // Another running copy holds the store's lock for a moment: the write waits for it. What the
+    // other copy sees just before it lets go tells whether the write went ahead regardless.
     QVERIFY(QDir().mkpath(ordner()));
     const int fd = ::open(QFile::encodeName(ordner()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     QVERIFY(fd >= 0);
     QCOMPARE(::flock(fd, LOCK_EX), 0);
-    std::atomic<bool> freigegeben = false;
+    std::atomic<bool> vor_der_freigabe_geschrieben = true;
     std::thread andere([&] {
-      QThread::msleep(100);
-      freigegeben = true;
+      QThread::msleep(200);
+      vor_der_freigabe_geschrieben = QFileInfo::exists(TRegistry::store_file());
       ::close(fd);
     });
     TRegistry r;
     r.CreateKey(SCHLUESSEL);
     andere.join();
-    QVERIFY(freigegeben);
+    QVERIFY2(!vor_der_freigabe_geschrieben, "Geschrieben, waehrend die andere Kopie die Sperre hielt");
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
   }
 

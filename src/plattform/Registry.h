@@ -8,10 +8,8 @@
 // Roots of the registry. The store is the user's own file, so only HKEY_CURRENT_USER holds keys;
 // under the other roots no key exists and none can be created.
 enum HKEY : unsigned {
-  HKEY_CLASSES_ROOT = 0x80000000u,
   HKEY_CURRENT_USER = 0x80000001u,
   HKEY_LOCAL_MACHINE = 0x80000002u,
-  HKEY_USERS = 0x80000003u,
 };
 
 // Registry accessor over the per-user store file (see store_file()), a text file in the registry
