@@ -61,6 +61,15 @@ Betrachter::~Betrachter() {
   if (!datei.isEmpty()) QResource::unregisterResource(reinterpret_cast<const uchar*>(inhalt.constData()), wurzel);
 }
 
+QString Betrachter::hilfedatei_suchen(const QString& name, const QString& arbeitsordner, const QString& datenordner) {
+  QString datei = name;
+  datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  const QString hier = QDir::cleanPath(QDir(arbeitsordner).absoluteFilePath(datei));
+  if (QDir::isAbsolutePath(datei) || QFileInfo(hier).isFile() || datenordner.isEmpty()) return hier;
+  const QString installiert = QDir::cleanPath(QDir(datenordner).absoluteFilePath(datei));
+  return QFileInfo(installiert).isFile() ? installiert : hier;
+}
+
 bool Betrachter::datei_laden(const QString& pfad) {
   const QString name = QDir::toNativeSeparators(QFileInfo(pfad).fileName());
   if (!QFileInfo::exists(pfad)) {

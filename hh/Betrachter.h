@@ -15,6 +15,11 @@ class Betrachter : public QWidget {
   explicit Betrachter(QWidget* parent = nullptr);
   ~Betrachter() override;
 
+  // The help file named `name` on the command line (Windows-style separators allowed): a relative
+  // name is looked for in `arbeitsordner`, then in `datenordner`, the installed data folder.
+  // When it is in neither, the path in the working folder, so the viewer says where it looked.
+  static QString hilfedatei_suchen(const QString& name, const QString& arbeitsordner, const QString& datenordner);
+
   // Loads a help file; on failure the window says why and the list stays empty.
   bool datei_laden(const QString& pfad);
   // Shows topic `nummer`, or says that the file has none of that number.

@@ -1,18 +1,21 @@
 // hh: the game's help viewer. hh -mapid <number> <help file>
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 
 #include "Betrachter.h"
+#include "Projekt.h"
 #include "plattform/Shell.h"
 
 namespace {
 
-// The game names the file as a Windows-style path relative to the folder it runs in.
-QString pfad_aus(QString datei) {
-  datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  return QDir::cleanPath(QDir::current().absoluteFilePath(datei));
+// The game names the file as a Windows-style path relative to the folder it runs in; an installed
+// viewer falls back on the help file installed with it.
+QString pfad_aus(const QString& datei) {
+  const QString daten = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ZF_DATEN_RELATIV);
+  return Betrachter::hilfedatei_suchen(datei, QDir::currentPath(), QDir::cleanPath(daten));
 }
 
 // Closes the window when asked to and answers once it is closed.
@@ -48,7 +51,11 @@ void bedienen(QLocalServer& server, Betrachter& fenster) {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("hh"));
+  // A window class of its own, apart from the game's, and the game's picture on the window.
+  QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs-Hilfe"));
+  QIcon bild;
+  for (int g : {16, 32, 48, 64}) bild.addFile(QStringLiteral(":/symbole/zahlfuchs_%1.png").arg(g), QSize(g, g));
+  QApplication::setWindowIcon(bild);
 
   Betrachter fenster;
   const QStringList argumente = QCoreApplication::arguments().mid(1);
@@ -62,7 +69,7 @@ int main(int argc, char* argv[]) {
   }
 
   if (datei.isEmpty()) {
-    fenster.datei_laden(QDir::current().absoluteFilePath(QStringLiteral("Zahlfuchs.chm")));
+    fenster.datei_laden(pfad_aus(QStringLiteral("Zahlfuchs.chm")));
   } else if (fenster.datei_laden(pfad_aus(datei))) {
     bool ok = true;
     const int nummer = nummer_text.isEmpty() ? 100 : nummer_text.toInt(&ok);

@@ -2,7 +2,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "Befehlszeile.h"
 #include "MainKopf.h"
+#include "Projekt.h"
 #include "Splash.h"
 #include "Start.h"
 #include "optionen_dlg.h"
@@ -10,6 +12,8 @@
 #include "spiel_dlg.h"
 
 int main(int argc, char* argv[]) {
+  if (const int ende = befehlszeile_beantworten(argc, argv, stdout); ende >= 0) return ende;
+
   Anwendung app(argc, argv);
 
   // The standard dialogs speak German like the rest of the game.
@@ -21,6 +25,8 @@ int main(int argc, char* argv[]) {
   return start_geschuetzt([&app] {
     app.MainFormOnTaskBar = true;
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
+    // The desktop entry's name: Wayland's app id, so the desktop finds the entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ZF_ANWENDUNGS_ID));
     app.HelpFile = QStringLiteral(".\\Zahlfuchs.chm");
 
     frm_splash = new Tfrm_splash;

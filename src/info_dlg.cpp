@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "Projekt.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Schrift.h"
 #include "plattform/Shell.h"
@@ -47,7 +48,7 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/bilder/zahlfuchs.png")));
 
   ProductName = label("ProductName", QStringLiteral("Zahlfuchs"), 136, 24);
-  Version = label("Version", QStringLiteral("V 1.2.3"), 136, 48);
+  Version = label("Version", QStringLiteral("V ") + QString::fromLatin1(ZF_VERSION), 136, 48);
   lbl_text = label("lbl_text", QStringLiteral("Warnung des Bundesamt für Spiele"), 136, 72);
   lab_text_1 = label("lab_text_1", QStringLiteral("Dieses Spiel kann Süchtig machen"), 136, 88);
   Copyright = label("Copyright", QStringLiteral("© 2026 quellwerk. Alle Rechte vorbehalten."), 8, 112);

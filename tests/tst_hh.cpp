@@ -376,6 +376,44 @@ class TstHh : public QObject {
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Zahlfuchs und das Spielfeld"));
   }
 
+  // A relative name is read from the working folder first, then from the installed data folder.
+  void hilfedatei_suchen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("dateien");  // relative to the temporary folder
+    QTest::addColumn<QString>("erwartet");
+    const QStringList beide{QStringLiteral("arbeit/Zahlfuchs.chm"), QStringLiteral("daten/Zahlfuchs.chm")};
+    QTest::newRow("im Arbeitsordner") << ".\\Zahlfuchs.chm" << beide << "arbeit/Zahlfuchs.chm";
+    QTest::newRow("nur installiert") << ".\\Zahlfuchs.chm" << QStringList{"daten/Zahlfuchs.chm"}
+                                     << "daten/Zahlfuchs.chm";
+    QTest::newRow("ohne .\\") << "Zahlfuchs.chm" << QStringList{"daten/Zahlfuchs.chm"} << "daten/Zahlfuchs.chm";
+    QTest::newRow("Unterordner") << "unter\\Zahlfuchs.chm" << QStringList{"daten/unter/Zahlfuchs.chm"}
+                                 << "daten/unter/Zahlfuchs.chm";
+    QTest::newRow("nirgends: der Arbeitsordner wird genannt")
+        << ".\\Zahlfuchs.chm" << QStringList{} << "arbeit/Zahlfuchs.chm";
+    QTest::newRow("ein Ordner statt der Datei")
+        << ".\\Zahlfuchs.chm" << QStringList{"arbeit/Zahlfuchs.chm/x", "daten/Zahlfuchs.chm"} << "daten/Zahlfuchs.chm";
+    QTest::newRow("absolut bleibt absolut")
+        << "/gibt/es/nicht/Zahlfuchs.chm" << QStringList{"daten/Zahlfuchs.chm"} << "/gibt/es/nicht/Zahlfuchs.chm";
+  }
+
+  void hilfedatei_suchen() {
+    QFETCH(QString, name);
+    QFETCH(QStringList, dateien);
+    QFETCH(QString, erwartet);
+    QTemporaryDir wurzel;
+    const QDir w(wurzel.path());
+    QVERIFY(w.mkpath(QStringLiteral("arbeit")) && w.mkpath(QStringLiteral("daten")));
+    for (const QString& d : dateien) {
+      QVERIFY(w.mkpath(QFileInfo(d).path()));
+      QFile f(w.filePath(d));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString soll = erwartet.startsWith(QLatin1Char('/')) ? erwartet : w.filePath(erwartet);
+    QCOMPARE(
+        Betrachter::hilfedatei_suchen(name, w.filePath(QStringLiteral("arbeit")), w.filePath(QStringLiteral("daten"))),
+        soll);
+  }
+
   // --- the real viewer process --------------------------------------------------------------
 
   void schliessen_beendet_den_betrachter() {

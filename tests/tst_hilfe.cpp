@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include "MainKopf.h"
+#include "Projekt.h"
 #include "Testmain.h"
 #include "optionen_dlg.h"
+#include "plattform/Shell.h"
 
 namespace {
 struct Anfrage {
@@ -150,6 +152,68 @@ class TstHilfe : public QObject {
     QCOMPARE(gesendet[0].befehl, Anwendung::HELP_CONTEXT);
     QCOMPARE(gesendet[0].daten, qintptr(nummer));
   }
+
+  // --- which viewer the game starts ---------------------------------------------------------
+
+  void viewer_finden_data() {
+    QTest::addColumn<bool>("eigenes");      // a viewer in the game's own libexec folder
+    QTest::addColumn<bool>("ausfuehrbar");  // ... that may be run
+    QTest::addColumn<bool>("fremdes");      // a program of the same name on PATH
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("eigenes vor PATH") << true << true << true << "eigen";
+    QTest::newRow("nur eigenes") << true << true << false << "eigen";
+    QTest::newRow("kein eigenes: PATH") << false << false << true << "fremd";
+    QTest::newRow("eigenes nicht ausführbar: PATH") << true << false << true << "fremd";
+    QTest::newRow("keines") << false << false << false << "";
+  }
+
+  void viewer_finden() {
+    QFETCH(bool, eigenes);
+    QFETCH(bool, ausfuehrbar);
+    QFETCH(bool, fremdes);
+    QFETCH(QString, erwartet);
+    QTemporaryDir tmp;
+    const QString spiel = tmp.filePath(QStringLiteral("usr/bin"));
+    const QString libexec = QDir::cleanPath(spiel + QLatin1Char('/') + QLatin1String(ZF_HH_RELATIV));
+    const QString pfad = tmp.filePath(QStringLiteral("pfad"));
+    QVERIFY(QDir().mkpath(spiel) && QDir().mkpath(libexec) && QDir().mkpath(pfad));
+    auto anlegen = [](const QString& datei, bool x) {
+      QFile f(datei);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n");
+      f.close();
+      if (x) QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    };
+    if (eigenes) anlegen(libexec + QStringLiteral("/hh"), ausfuehrbar);
+    if (fremdes) anlegen(pfad + QStringLiteral("/hh"), true);
+
+    const QByteArray alt = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(pfad));
+    const QString gefunden = programm_finden(QStringLiteral("hh"), eigene_programmordner(spiel));
+    qputenv("PATH", alt);
+
+    const QString soll = erwartet == QLatin1String("eigen")   ? libexec + QStringLiteral("/hh")
+                         : erwartet == QLatin1String("fremd") ? pfad + QStringLiteral("/hh")
+                                                              : QString();
+    QCOMPARE(gefunden, soll);
+  }
+
+#ifdef HH_PROGRAMM
+  // Run from its build folder, the game takes the viewer built with it, whatever PATH offers.
+  void im_bauordner_der_gebaute_viewer() {
+    QTemporaryDir fremd;
+    QFile stub(fremd.filePath(QStringLiteral("hh")));
+    QVERIFY(stub.open(QIODevice::WriteOnly));
+    stub.close();
+    QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
+    const QByteArray alt = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(fremd.path()));
+    const QString gefunden =
+        programm_finden(QStringLiteral("hh"), eigene_programmordner(QString::fromLocal8Bit(ZF_BAU_SPIEL)));
+    qputenv("PATH", alt);
+    QCOMPARE(QFileInfo(gefunden).canonicalFilePath(), QFileInfo(QStringLiteral(HH_PROGRAMM)).canonicalFilePath());
+  }
+#endif
 };
 
 ZF_TEST_MAIN(TstHilfe)

@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -18,9 +19,27 @@
 #include <cerrno>
 #include <cstring>
 
+#include "Projekt.h"
+
+QStringList eigene_programmordner(const QString& programmordner) {
+  QStringList ordner{QDir::cleanPath(programmordner + QLatin1Char('/') + QLatin1String(ZF_HH_RELATIV))};
+  const QString hier = QFileInfo(programmordner).canonicalFilePath();
+  if (!hier.isEmpty() && hier == QFileInfo(QString::fromLocal8Bit(ZF_BAU_SPIEL)).canonicalFilePath())
+    ordner << QString::fromLocal8Bit(ZF_BAU_HH);
+  return ordner;
+}
+
+QString programm_finden(const QString& name, const QStringList& zuerst) {
+  if (name.isEmpty()) return {};
+  if (name.contains(QLatin1Char('/'))) return QStandardPaths::findExecutable(QFileInfo(name).absoluteFilePath());
+  // Our own viewer, not whatever program of that name a user's PATH happens to offer first.
+  const QString eigenes = QStandardPaths::findExecutable(name, zuerst);
+  return eigenes.isEmpty() ? QStandardPaths::findExecutable(name) : eigenes;
+}
+
 bool ShellExecuteExW(SHELLEXECUTEINFOW* info) {
   if (!info || info->lpFile.isEmpty()) return false;
-  const QString programm = QStandardPaths::findExecutable(info->lpFile);
+  const QString programm = programm_finden(info->lpFile, eigene_programmordner(QCoreApplication::applicationDirPath()));
   if (programm.isEmpty()) return false;
   QProcess p;
   p.setProgram(programm);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QWidget;
@@ -22,9 +23,18 @@ struct SHELLEXECUTEINFOW {
   int nShow = 0;
 };
 
-// Starts lpFile, found on PATH, with lpParameters split as a command line, in lpDirectory or the
+// Starts lpFile, found as programm_finden finds it, with lpParameters split as a command line, in lpDirectory or the
 // current working directory. Does not wait for it. False when it could not be started.
 bool ShellExecuteExW(SHELLEXECUTEINFOW* info);
+
+// The folders in which a program started by the game is looked for before PATH: the game's own
+// libexec folder, and while the game runs from its build tree, the folder of the viewer built
+// with it. `programmordner` is the folder the game's executable lies in.
+QStringList eigene_programmordner(const QString& programmordner);
+
+// A program named without a folder is taken from `zuerst` if it is there, else from PATH; a name
+// with a folder is taken as it stands. Empty when there is no such executable.
+QString programm_finden(const QString& name, const QStringList& zuerst);
 
 // Opens `datei` (an address or a file) with the desktop's program for it. Verb "open" only.
 bool ShellExecuteW(QWidget* hwnd, const QString& verb, const QString& datei, const QString& parameter,

@@ -1,5 +1,6 @@
 // Draws every picture of the game: splash, program picture and the command images.
 // Usage: bilder <target folder>   (normally res/bilder)
+// The program picture in the sizes a desktop installs goes into the folder "symbole" beside it.
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -684,6 +685,16 @@ int main(int argc, char** argv) {
   gut &= speichern(programmBild(256), QStringLiteral("zahlfuchs.png"));
   gut &= speichern(programmBild(32), QStringLiteral("zahlfuchs_32.png"));
   gut &= speichern(programmBild(16), QStringLiteral("zahlfuchs_16.png"));
+
+  // The desktop's icon theme wants every usual size drawn, not scaled by the desktop.
+  const QString bilder = ziel;
+  ziel = QDir(bilder).filePath(QStringLiteral("../symbole"));
+  if (!QDir().mkpath(ziel)) {
+    std::fprintf(stderr, "kann %s nicht anlegen\n", qPrintable(ziel));
+    return 1;
+  }
+  for (int g : {16, 32, 48, 64, 128, 256}) gut &= speichern(programmBild(g), QStringLiteral("zahlfuchs_%1.png").arg(g));
+  ziel = bilder;
 
   const std::array<Befehl, 12> befehle = {neu,
                                           beenden,
