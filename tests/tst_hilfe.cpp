@@ -153,6 +153,21 @@ class TstHilfe : public QObject {
     QCOMPARE(gesendet[0].daten, qintptr(nummer));
   }
 
+  // A real key reaches the window first, which hands it to the focused control: one request.
+  void f1_durch_das_fenster_fragt_einmal() {
+    Tfrm_main frm;
+    mitschreiben();
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    auto* zelle = frm.findChild<QLineEdit*>(QStringLiteral("edt_sp_73"));
+    QVERIFY(zelle);
+    zelle->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), zelle);
+    QTest::keyClick(frm.windowHandle(), Qt::Key_F1);
+    QCOMPARE(gesendet.size(), 1);
+    QCOMPARE(gesendet.first().daten, qintptr(100));
+  }
+
   // --- which viewer the game starts ---------------------------------------------------------
 
   void viewer_finden_data() {

@@ -13,7 +13,9 @@ Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplicati
 
 bool Anwendung::notify(QObject* receiver, QEvent* e) {
   try {
-    if (e->type() == QEvent::KeyPress) {
+    // A key reaches the window first, which hands it on to a widget: asking at both would start two
+    // viewers for one press.
+    if (e->type() == QEvent::KeyPress && receiver->isWidgetType()) {
       auto* k = static_cast<QKeyEvent*>(e);
       if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && hilfe_taste(receiver)) return true;
     }

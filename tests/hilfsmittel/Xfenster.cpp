@@ -87,6 +87,12 @@ QString XSicht::titel(Fenster w) {
   return QString::fromUtf8(b);
 }
 
+QStringList XSicht::klasse(Fenster w) {
+  QStringList teile = QString::fromLocal8Bit(roh(w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING)).split(QChar(0));
+  if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
+  return teile;
+}
+
 quint32 XSicht::pid(Fenster w) {
   const QList<quint32> z = zahlen(w, "_NET_WM_PID");
   return z.isEmpty() ? 0 : z.first();

@@ -30,6 +30,8 @@ class XSicht {
   QList<Fenster> stapel();
 
   QString titel(Fenster w);
+  // WM_CLASS: instance and class name.
+  QStringList klasse(Fenster w);
   quint32 pid(Fenster w);
   // Atom lists of a property: _NET_WM_STATE, _NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS …
   QStringList atomliste(Fenster w, const char* eigenschaft);
