@@ -65,9 +65,9 @@ QString Betrachter::hilfedatei_suchen(const QString& name, const QString& arbeit
   QString datei = name;
   datei.replace(QLatin1Char('\\'), QLatin1Char('/'));
   const QString hier = QDir::cleanPath(QDir(arbeitsordner).absoluteFilePath(datei));
-  if (QDir::isAbsolutePath(datei) || QFileInfo(hier).isFile() || datenordner.isEmpty()) return hier;
+  if (QDir::isAbsolutePath(datei) || QFileInfo::exists(hier) || datenordner.isEmpty()) return hier;
   const QString installiert = QDir::cleanPath(QDir(datenordner).absoluteFilePath(datei));
-  return QFileInfo(installiert).isFile() ? installiert : hier;
+  return QFileInfo::exists(installiert) ? installiert : hier;
 }
 
 bool Betrachter::datei_laden(const QString& pfad) {

@@ -1,6 +1,9 @@
 // The installed game: `cmake --install` into a temporary prefix, the installed tree checked with
 // the desktop's own validators, and the installed game started on a real desktop from a folder
 // without a help file, with a foreign program called hh first on PATH.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -212,6 +215,13 @@ class TstDesktopInstallation : public QObject {
     stub.close();
     QVERIFY(stub.setPermissions(stub.permissions() | QFileDevice::ExeOwner));
 
+    // Who opens the installed help file: the game never does, our viewer must.
+    const int offen = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(offen >= 0);
+    const auto zu = qScopeGuard([offen] { ::close(offen); });
+    QVERIFY(inotify_add_watch(offen, QFile::encodeName(installiert(QStringLiteral("share/zahlfuchs/Zahlfuchs.chm"))),
+                              IN_OPEN) >= 0);
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("PATH"), fremd + QLatin1Char(':') + installiert(QStringLiteral("bin")) +
@@ -256,10 +266,12 @@ class TstDesktopInstallation : public QObject {
     QCOMPARE(cmdline.readAll().split('\0').mid(1, 3), QList<QByteArray>({"-mapid", "100", ".\\Zahlfuchs.chm"}));
     QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(hh)), ordner);
     QVERIFY(!QFile::exists(ordner + QStringLiteral("/Zahlfuchs.chm")));
-    // The viewer has the installed help file open (mapped as its resource).
-    const QString hilfedatei = installiert(QStringLiteral("share/zahlfuchs/Zahlfuchs.chm"));
-    QVERIFY2(XSicht::bis([&] { return inhalt(QStringLiteral("/proc/%1/maps").arg(hh)).contains(hilfedatei); }),
-             "Der Betrachter hat die installierte Hilfedatei nicht geladen");
+    // The viewer read the installed help file.
+    QVERIFY2(XSicht::bis([&offen] {
+               char puffer[4096];
+               return ::read(offen, puffer, sizeof puffer) > 0;
+             }),
+             "Der Betrachter hat die installierte Hilfedatei nicht geöffnet");
 
     // Its own class and the game's picture.
     QCOMPARE(x.klasse(hilfe), QStringList({QStringLiteral("hh"), QStringLiteral("Zahlfuchs-Hilfe")}));

@@ -390,8 +390,9 @@ class TstHh : public QObject {
                                  << "daten/unter/Zahlfuchs.chm";
     QTest::newRow("nirgends: der Arbeitsordner wird genannt")
         << ".\\Zahlfuchs.chm" << QStringList{} << "arbeit/Zahlfuchs.chm";
+    // What stands in the working folder is what the player named; the viewer says what is wrong with it.
     QTest::newRow("ein Ordner statt der Datei")
-        << ".\\Zahlfuchs.chm" << QStringList{"arbeit/Zahlfuchs.chm/x", "daten/Zahlfuchs.chm"} << "daten/Zahlfuchs.chm";
+        << ".\\Zahlfuchs.chm" << QStringList{"arbeit/Zahlfuchs.chm/x", "daten/Zahlfuchs.chm"} << "arbeit/Zahlfuchs.chm";
     QTest::newRow("absolut bleibt absolut")
         << "/gibt/es/nicht/Zahlfuchs.chm" << QStringList{"daten/Zahlfuchs.chm"} << "/gibt/es/nicht/Zahlfuchs.chm";
   }
