@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Projekt.h"
+#include "plattform/Bild.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Schrift.h"
 #include "plattform/Shell.h"
@@ -44,8 +45,10 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   ProgramIcon->setGeometry(8, 8, 121, 97);
   ProgramIcon->setScaledContents(true);
   zugang_setzen(ProgramIcon, QStringLiteral("Programmbild"), QStringLiteral("Zahlfuchs"));
-  // Without the picture the box stays empty.
-  ProgramIcon->setPixmap(QPixmap(QStringLiteral(":/bilder/zahlfuchs.png")));
+  // Drawn for the screen's scale, so a HiDPI screen shows it sharp. Without it the box stays empty.
+  const qreal skala = parent ? parent->devicePixelRatioF() : devicePixelRatioF();
+  ProgramIcon->setPixmap(
+      QPixmap(bild_datei({{QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256)}}, ProgramIcon->size() * skala)));
 
   ProductName = label("ProductName", QStringLiteral("Zahlfuchs"), 136, 24);
   Version = label("Version", QStringLiteral("V ") + QString::fromLatin1(ZF_VERSION), 136, 48);

@@ -2,19 +2,28 @@
 #include <QIcon>
 #include <QImage>
 #include <QTest>
+#include <QToolButton>
 
 #include "MainKopf.h"
 #include "Testmain.h"
 #include "plattform/Bild.h"
+#include "plattform/Ribbon.h"
 
 namespace {
 
+// A picture file's pixels. Qt would mark an "@2x" file as twice as dense; here only pixels count.
 QImage datei(const QString& name) {
-  return QImage(QStringLiteral(":/bilder/") + name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage bild = QImage(QStringLiteral(":/bilder/") + name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  bild.setDevicePixelRatio(1.0);
+  return bild;
 }
 
+// The pixels drawn for `groesse` at `skala`, compared as plain pixels.
 QImage gezeigt(const QIcon& icon, int groesse, qreal skala) {
-  return icon.pixmap(QSize(groesse, groesse), skala).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage bild =
+      icon.pixmap(QSize(groesse, groesse), skala).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  bild.setDevicePixelRatio(1.0);
+  return bild;
 }
 
 }  // namespace
@@ -23,17 +32,65 @@ class TstBilder : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // Each command image at 1x, 2x and 3x comes from the file drawn for that many pixels.
+  void befehlsbilder_data() {
+    QTest::addColumn<qreal>("skala");
+    QTest::addColumn<QString>("klein");
+    QTest::addColumn<QString>("gross");
+    QTest::newRow("1x") << 1.0 << "befehl_%1.png"
+                        << "befehl_%1_gross.png";
+    QTest::newRow("2x") << 2.0 << "befehl_%1@2x.png"
+                        << "befehl_%1_gross@2x.png";
+    QTest::newRow("3x") << 3.0 << "befehl_%1@3x.png"
+                        << "befehl_%1_gross@3x.png";
+  }
+
   void befehlsbilder() {
+    QFETCH(qreal, skala);
+    QFETCH(QString, klein);
+    QFETCH(QString, gross);
     Tfrm_main f;
     QCOMPARE(f.ImageList.size(), 12);
     for (int i = 0; i < 12; ++i) {
-      const QString n = QString::number(i);
-      QCOMPARE(gezeigt(f.ImageList[i], 16, 1.0), datei(QStringLiteral("befehl_%1.png").arg(n)));
-      // On a HiDPI screen the file drawn for twice the pixels.
-      const QImage doppelt = gezeigt(f.ImageList[i], 16, 2.0);
-      QCOMPARE(doppelt.size(), QSize(32, 32));
-      QCOMPARE(doppelt, datei(QStringLiteral("befehl_%1@2x.png").arg(n)));
+      const QImage bild = gezeigt(f.ImageList[i], 16, skala);
+      QCOMPARE(bild.size(), QSize(16, 16) * skala);
+      QCOMPARE(bild, datei(klein.arg(i)));
     }
+    // The big buttons of the ribbon.
+    for (QToolButton* k : f.rib_zahlfuchs->findChildren<QToolButton*>()) {
+      if (k->iconSize() != QSize(32, 32) || !k->defaultAction()) continue;
+      const int n = k->defaultAction()->property("bild").toInt();
+      QCOMPARE(gezeigt(k->icon(), 32, skala), datei(gross.arg(n)));
+    }
+  }
+
+  // The program picture: the window icon's 16 pixels at 2x are the drawing made for 32, not a
+  // blown-up 16; the information dialog's picture covers its box at every scale.
+  void programmbild_nach_skala_data() {
+    QTest::addColumn<qreal>("skala");
+    QTest::addColumn<QString>("fenster16");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("1x") << 1.0 << "zahlfuchs_16.png"
+                        << "zahlfuchs.png";
+    QTest::newRow("2x") << 2.0 << "zahlfuchs_32.png"
+                        << "zahlfuchs.png";
+    QTest::newRow("3x") << 3.0 << "zahlfuchs.png"
+                        << "zahlfuchs@2x.png";
+  }
+
+  void programmbild_nach_skala() {
+    QFETCH(qreal, skala);
+    QFETCH(QString, fenster16);
+    QFETCH(QString, info);
+    Tfrm_main f;
+    const QImage bild = gezeigt(f.windowIcon(), 16, skala);
+    const QSize pixel = QSize(16, 16) * skala;
+    QCOMPARE(bild.size(), pixel);
+    QImage erwartet = datei(fenster16);
+    if (erwartet.size() != pixel) erwartet = erwartet.scaled(pixel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(bild, erwartet);
+    QCOMPARE(bild_datei({{QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256)}}, QSize(121, 97) * skala),
+             QStringLiteral(":/bilder/") + info);
   }
 
   void fensterbild_nach_groesse_data() {

@@ -9,6 +9,22 @@
 
 namespace {
 
+// Every drawing at hand: the files as given and the larger drawings beside them, by pixel size.
+QList<std::pair<QString, QSize>> alle_zeichnungen(const QList<std::pair<QString, QSize>>& dateien) {
+  QList<std::pair<QString, QSize>> alle;
+  for (const auto& [datei, groesse] : dateien) {
+    alle.append({datei, groesse});
+    for (int faktor : {2, 3}) {
+      QString gross = datei;
+      gross.replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(faktor));
+      if (gross != datei && QFile::exists(gross)) alle.append({gross, groesse * faktor});
+    }
+  }
+  std::stable_sort(alle.begin(), alle.end(),
+                   [](const auto& a, const auto& b) { return a.second.width() < b.second.width(); });
+  return alle;
+}
+
 class SpaeteBilder : public QIconEngine {
  public:
   explicit SpaeteBilder(QList<std::pair<QString, QSize>> liste) : dateien(std::move(liste)) {
@@ -33,15 +49,15 @@ class SpaeteBilder : public QIconEngine {
     return scaledPixmap(size, mode, state, 1.0);
   }
 
+  // `size` is in the screen's pixels: QIcon asks for the logical size times `scale`.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
-    const auto [datei, groesse] = passend(size);
-    if (datei.isEmpty()) return {};
-    // The twice-as-large file, where there is one and the screen wants it.
-    const QString doppelt = QString(datei).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
-    const bool gross = scale > 1.0 && QFile::exists(doppelt);
-    QPixmap p = lesen(gross ? doppelt : datei);
+    const QSize logisch = (QSizeF(size) / scale).toSize();
+    const QSize groesse = passend(logisch).second;
+    if (!groesse.isValid()) return {};
+    // Never larger than the drawing asked for.
+    const QSize ziel = groesse.scaled(logisch, Qt::KeepAspectRatio).boundedTo(groesse) * scale;
+    QPixmap p = lesen(bild_datei(dateien, ziel));
     if (p.isNull()) return p;
-    const QSize ziel = groesse.scaled(size, Qt::KeepAspectRatio).boundedTo(groesse) * scale;
     if (p.size() != ziel) p = p.scaled(ziel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.setDevicePixelRatio(scale);
     if (mode == QIcon::Disabled) {
@@ -58,7 +74,7 @@ class SpaeteBilder : public QIconEngine {
 
   void paint(QPainter* maler, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal scale = maler->device() ? maler->device()->devicePixelRatio() : 1.0;
-    const QPixmap p = scaledPixmap(rect.size(), mode, state, scale);
+    const QPixmap p = scaledPixmap(rect.size() * scale, mode, state, scale);
     const QSize s = p.deviceIndependentSize().toSize();
     maler->drawPixmap(
         QRect(rect.topLeft() + QPoint((rect.width() - s.width()) / 2, (rect.height() - s.height()) / 2), s), p);
@@ -84,3 +100,10 @@ class SpaeteBilder : public QIconEngine {
 }  // namespace
 
 QIcon bild_icon(const QList<std::pair<QString, QSize>>& dateien) { return QIcon(new SpaeteBilder(dateien)); }
+
+QString bild_datei(const QList<std::pair<QString, QSize>>& dateien, QSize pixel) {
+  const QList<std::pair<QString, QSize>> alle = alle_zeichnungen(dateien);
+  for (const auto& [datei, groesse] : alle)
+    if (groesse.width() >= pixel.width() && groesse.height() >= pixel.height()) return datei;
+  return alle.isEmpty() ? QString() : alle.last().first;
+}

@@ -683,6 +683,8 @@ int main(int argc, char** argv) {
   bool gut = speichern(splash().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither),
                        QStringLiteral("splash.bmp"));
   gut &= speichern(programmBild(256), QStringLiteral("zahlfuchs.png"));
+  // The information dialog's picture at three times its box.
+  gut &= speichern(programmBild(512), QStringLiteral("zahlfuchs@2x.png"));
   gut &= speichern(programmBild(32), QStringLiteral("zahlfuchs_32.png"));
   gut &= speichern(programmBild(16), QStringLiteral("zahlfuchs_16.png"));
 
@@ -714,6 +716,8 @@ int main(int argc, char** argv) {
     gut &= speichern(befehlBild(befehle[n], 32), name + QStringLiteral("@2x.png"));
     gut &= speichern(befehlBild(befehle[n], 32), name + QStringLiteral("_gross.png"));
     gut &= speichern(befehlBild(befehle[n], 64), name + QStringLiteral("_gross@2x.png"));
+    gut &= speichern(befehlBild(befehle[n], 48), name + QStringLiteral("@3x.png"));
+    gut &= speichern(befehlBild(befehle[n], 96), name + QStringLiteral("_gross@3x.png"));
   }
   std::printf("%d Bilder\n", geschrieben);
   return gut ? 0 : 1;
