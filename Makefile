@@ -2,6 +2,7 @@
 # make test - installs what is missing, builds, runs every test headless
 # make bench - start-up and turn benchmarks (bench/laufen.sh, own build in build-bench/)
 # make test-asan - the whole suite once more, built with -fsanitize=address,undefined (build-asan/)
+# make deb  - the Debian package zahlfuchs_<version>_<arch>.deb in this folder (own build in build-deb/)
 # make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/)
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
@@ -9,7 +10,7 @@ PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev \
           desktop-file-utils appstream man-db
 
-.PHONY: all run test deps build clean bench test-asan fuzz
+.PHONY: all run test deps build clean bench test-asan fuzz deb
 
 all: build
 
@@ -41,6 +42,21 @@ test: build
 bench: deps
 	bash bench/laufen.sh
 
+# The package: built with Debian's hardening flags, installed under /usr with the game in games,
+# its dependencies found from the binaries by dpkg-shlibdeps, binaries stripped by CPack.
+DEB_BUILD := build-deb
+deb: PAKETE += dpkg-dev file
+deb: deps
+	eval "$$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)" && \
+	cmake -S . -B $(DEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DZF_DEBIAN_PAKET=ON \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+	  -DCMAKE_CXX_FLAGS="$$CXXFLAGS $$CPPFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$$LDFLAGS"
+	cmake --build $(DEB_BUILD)
+	rm -f $(DEB_BUILD)/zahlfuchs_*.deb
+	cd $(DEB_BUILD) && cpack -G DEB
+	cp $(DEB_BUILD)/zahlfuchs_*.deb .
+	@ls -1 zahlfuchs_*.deb
+
 # Qt's own leaks are suppressed (tests/asan/lsan.supp, a reason for each); every other report fails.
 ASAN_BUILD := build-asan
 SANITIZER := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
@@ -61,4 +77,4 @@ fuzz: deps
 	bash tests/fuzz/laufen.sh $(FUZZ_BUILD) $(FUZZ_ZEIT)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
