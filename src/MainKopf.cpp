@@ -170,15 +170,17 @@ void Tfrm_main::FormClose(QObject*) {
         reg.CreateKey(SCHLUESSEL);
         reg.OpenKey(SCHLUESSEL, true);
       }
+      // One rewrite of the store for all eight: a second copy closing at the same moment cannot
+      // mix its values into these, and the disk sees one write instead of eight.
       const QRect aussen = frameGeometry();
-      reg.WriteInteger(QStringLiteral("left"), aussen.left());
-      reg.WriteInteger(QStringLiteral("top"), aussen.top());
-      reg.WriteInteger(QStringLiteral("width"), aussen.width());
-      reg.WriteInteger(QStringLiteral("height"), aussen.height());
-      reg.WriteInteger(QStringLiteral("spiele"), spiele);
-      reg.WriteInteger(QStringLiteral("ziffern"), ziffern);
-      reg.WriteBool(QStringLiteral("zeit"), zeit);
-      reg.WriteBool(QStringLiteral("doppelt"), doppelt);
+      reg.WriteIntegers({{QStringLiteral("left"), aussen.left()},
+                         {QStringLiteral("top"), aussen.top()},
+                         {QStringLiteral("width"), aussen.width()},
+                         {QStringLiteral("height"), aussen.height()},
+                         {QStringLiteral("spiele"), spiele},
+                         {QStringLiteral("ziffern"), ziffern},
+                         {QStringLiteral("zeit"), zeit ? 1 : 0},
+                         {QStringLiteral("doppelt"), doppelt ? 1 : 0}});
     } catch (const Exception& e) {
       meldung_fehler(e.Message + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
     } catch (...) {

@@ -141,16 +141,21 @@ int TRegistry::ReadInteger(const QString& name) const {
 
 bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
 
-void TRegistry::WriteInteger(const QString& name, int value) { schreiben(name, static_cast<quint32>(value)); }
+void TRegistry::WriteInteger(const QString& name, int value) { schreiben({{name, value}}); }
 
-void TRegistry::WriteBool(const QString& name, bool value) { schreiben(name, value ? 1 : 0); }
+void TRegistry::WriteBool(const QString& name, bool value) { schreiben({{name, value ? 1 : 0}}); }
 
-void TRegistry::schreiben(const QString& name, quint32 wert) {
+void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) { schreiben(werte); }
+
+void TRegistry::schreiben(const QList<std::pair<QString, int>>& werte) {
+  if (werte.isEmpty()) return;
   const bool geschrieben = offen && aendern([&](kern::Ablage& a) {
-                             a.dword_setzen(offener_pfad, name, wert);
+                             for (const auto& [name, wert] : werte)
+                               a.dword_setzen(offener_pfad, name, static_cast<quint32>(wert));
                              return true;
                            });
-  if (!geschrieben) throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + name + QLatin1Char('\''));
+  if (!geschrieben)
+    throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + werte.first().first + QLatin1Char('\''));
 }
 
 void TRegistry::CloseKey() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
 #include "Exception.h"
 
@@ -37,6 +39,9 @@ class TRegistry {
   bool ReadBool(const QString& name) const;
   void WriteInteger(const QString& name, int value);
   void WriteBool(const QString& name, bool value);
+  // Several values in one rewrite of the store, so no other writer comes in between: all of them
+  // or, naming the first, none ("Fehler beim Setzen der Daten für '%s'").
+  void WriteIntegers(const QList<std::pair<QString, int>>& werte);
   void CloseKey();
 
   // ${XDG_CONFIG_HOME:-$HOME/.config}/quellwerk/Zahlfuchs.reg
@@ -44,7 +49,7 @@ class TRegistry {
 
  private:
   std::optional<QString> pfad(const QString& key) const;
-  void schreiben(const QString& name, quint32 wert);
+  void schreiben(const QList<std::pair<QString, int>>& werte);
 
   bool offen = false;
   QString offener_pfad;  // below the root, components joined by "\"
