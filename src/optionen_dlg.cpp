@@ -11,6 +11,7 @@
 #include "plattform/Hinweis.h"
 #include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
+#include "plattform/Zugang.h"
 
 Tdlg_optionen* dlg_optionen = nullptr;
 
@@ -98,4 +99,5 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
       folge << w;
   }
   for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+  eingabetaste_durchreichen(this);
 }

@@ -129,6 +129,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   ui->setupUi(this);
   setFixedSize(567, 290);
   hilfe_setzen(this, HilfeArt::Kontext, 102, QStringLiteral("Spielen"));
+  eingabetaste_durchreichen(this);
   setAcceptDrops(true);
 
   grb_spiel = ui->grb_spiel;

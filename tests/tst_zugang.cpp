@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <cmath>
 
+#include "Kontrast.h"
 #include "MainKopf.h"
 #include "Modal.h"
 #include "Testmain.h"
@@ -44,17 +44,6 @@ bool im_baum(QWidget* fenster, QObject* o) {
     if (eltern && eltern->indexOfChild(i) < 0) return false;
   }
   return false;
-}
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double leuchtdichte(const QColor& c) {
-  auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
-}
-
-double kontrast(const QColor& a, const QColor& b) {
-  const double la = leuchtdichte(a), lb = leuchtdichte(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Palettes as desktops hand them out: a light one and a dark one with light text.

@@ -2,6 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 
 void zugang_setzen(QWidget* w, const QString& name, const QString& beschreibung) {
   w->setAccessibleName(name);
@@ -9,6 +13,21 @@ void zugang_setzen(QWidget* w, const QString& name, const QString& beschreibung)
 }
 
 namespace {
+
+class EingabeDurchreichen : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    QWidget* dialog = static_cast<QWidget*>(o)->window();
+    if ((taste != Qt::Key_Return && taste != Qt::Key_Enter) || dialog == o) return false;
+    QCoreApplication::sendEvent(dialog, e);
+    return true;
+  }
+};
 
 class StatusFeldZugang : public QAccessibleWidget {
  public:
@@ -27,6 +46,12 @@ QAccessibleInterface* statusfeld_zugang(const QString& klasse, QObject* o) {
 }
 
 }  // namespace
+
+void eingabetaste_durchreichen(QWidget* dialog) {
+  auto* filter = new EingabeDurchreichen(dialog);
+  for (QGroupBox* g : dialog->findChildren<QGroupBox*>()) g->installEventFilter(filter);
+  for (QRadioButton* r : dialog->findChildren<QRadioButton*>()) r->installEventFilter(filter);
+}
 
 TStatusFeld::TStatusFeld(const QString& name, const QString& text, QWidget* parent) : QLabel(text, parent) {
   static const bool eingerichtet = [] {
