@@ -152,6 +152,8 @@ void Tfrm_main::FormShow(QObject*) {
 
 void Tfrm_main::closeEvent(QCloseEvent* e) {
   FormClose(this);
+  // A last try for games the store would not take when they ended.
+  statistik_nachtragen();
   e->accept();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
+#include "kern/Analyse.h"
 #include "kern/Regeln.h"
+#include "kern/Statistik.h"
 #include "plattform/Exception.h"
 #include "plattform/Shell.h"
 
@@ -55,6 +58,8 @@ class Tfrm_main : public QMainWindow {
   TRibbonGroup* RibbonGroup1 = nullptr;
   TRibbonGroup* RibbonGroup2 = nullptr;
   TRibbonGroup* RibbonGroup3 = nullptr;
+  TRibbonSeite* rib_auswertung = nullptr;
+  TRibbonGroup* RibbonGroup4 = nullptr;
   TRibbonApplicationMenu* RibbonApplicationMenuBar1 = nullptr;
   QWidget* RibbonQuickAccessToolbar1 = nullptr;
   QFrame* Panel = nullptr;
@@ -85,6 +90,8 @@ class Tfrm_main : public QMainWindow {
   QAction* act_information = nullptr;
   QAction* kurz_spiel = nullptr;
   QAction* kurz_optionen = nullptr;
+  QAction* act_statistik = nullptr;
+  QAction* act_analyse = nullptr;
   QList<QIcon> ImageList;
 
   QMenu* pop_menu = nullptr;
@@ -115,6 +122,15 @@ class Tfrm_main : public QMainWindow {
   // The save rule: to the current file, or through Save As when there is none.
   void spiel_sichern();
 
+  // --- evaluation ---------------------------------------------------------------------------
+  // A game has ended: counts it in the statistics and keeps it for its analysis. Runs before the
+  // end message, while the board still holds the game.
+  void spielende_festhalten(bool gewonnen);
+  // A guess was scored: the analysis turns from the last finished game to the running one.
+  void spielzug_festhalten();
+  // The guesses on the board with the scores it shows.
+  QList<kern::Versuch> versuche_vom_brett() const;
+
   // --- handlers ---------------------------------------------------------------------------
   void FormCreate(QObject* Sender);
   void FormShow(QObject* Sender);
@@ -133,6 +149,8 @@ class Tfrm_main : public QMainWindow {
   void kurz_optionenExecute(QObject* Sender);
   void rib_zahlfuchsHelpButtonClick(QObject* Sender);
   void PanelDblClick(QObject* Sender);
+  void act_statistikExecute(QObject* Sender);
+  void act_analyseExecute(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void eventHint(QObject* Sender);
   void eventException(QObject* Sender, const Exception& E);
@@ -157,6 +175,18 @@ class Tfrm_main : public QMainWindow {
   QFileDialog* datei_dialog(bool speichern);
 
   QSize aussen_zu_innen(QSize aussen) const;
+
+  // Writes what the store could not take yet; true when nothing is left over.
+  bool statistik_nachtragen();
+
+  struct BeendetesSpiel {
+    kern::Codemenge menge;
+    QList<kern::Versuch> versuche;
+    qint32 code[STELLEN] = {};
+    bool gewonnen = false;
+  };
+  std::optional<BeendetesSpiel> beendetes_spiel;
+  QList<kern::Spielende> ungezaehlt;  // games not yet in the store
 
   bool erstmals_gezeigt = false;
   QSize gespeicherte_groesse;

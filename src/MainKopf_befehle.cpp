@@ -54,6 +54,17 @@ const Befehl BEFEHLE[] = {
 
 constexpr int BILDER = 12;
 
+// Commands beyond the described set. Their pictures lie beyond the image list, which keeps its
+// twelve; their help context has a topic of its own.
+const Befehl AUSWERTUNG[] = {
+    {&Tfrm_main::act_statistik, "act_statistik", "Auswertung", "Statistik...",
+     "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben", 12, 105, "",
+     &Tfrm_main::act_statistikExecute},
+    {&Tfrm_main::act_analyse, "act_analyse", "Auswertung", "Analyse...",
+     "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13, 105, "",
+     &Tfrm_main::act_analyseExecute},
+};
+
 // Big buttons want a drawn 32-pixel image; without one the small image is scaled up.
 QIcon grosses_bild(const QAction* a) {
   const QString datei = QStringLiteral(":/bilder/befehl_%1_gross.png").arg(a->property("bild").toInt());
@@ -84,17 +95,20 @@ void Tfrm_main::befehle_erzeugen() {
   for (int i = 0; i < BILDER; ++i)
     ImageList << bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(i), QSize(16, 16)}});
 
-  for (const Befehl& b : BEFEHLE) {
+  auto anlegen = [this](const Befehl& b, const QIcon& bild) {
     auto* a = new QAction(QString::fromUtf8(b.beschriftung), this);
     a->setObjectName(QString::fromLatin1(b.name));
     a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
     a->setProperty("bild", b.bild);
-    a->setIcon(ImageList.value(b.bild));
+    a->setIcon(bild);
     hint_setzen(a, QString::fromUtf8(b.hint));
     hilfe_setzen(a, HilfeArt::Kontext, b.kontext, QString::fromUtf8(b.stichwort));
     if (b.handler) connect(a, &QAction::triggered, this, [this, h = b.handler, a] { (this->*h)(a); });
     this->*b.mitglied = a;
-  }
+  };
+  for (const Befehl& b : BEFEHLE) anlegen(b, ImageList.value(b.bild));
+  for (const Befehl& b : AUSWERTUNG)
+    anlegen(b, bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(b.bild), QSize(16, 16)}}));
   // Ctrl+A (key code 16449) plays from anywhere in the main window.
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
@@ -154,8 +168,15 @@ void Tfrm_main::ribbon_fuellen() {
   RibbonGroup3->gross(act_help, grosses_bild(act_help));
   RibbonGroup3->klein(act_information);
 
+  rib_auswertung = rib->seite(QStringLiteral("rib_auswertung"), QStringLiteral("Auswertung"));
+  hilfe_setzen(rib_auswertung, HilfeArt::Kontext, 105);
+  RibbonGroup4 = rib->gruppe(rib_auswertung, QStringLiteral("RibbonGroup4"), QStringLiteral("Auswertung"), 2);
+  RibbonGroup4->gross(act_statistik, grosses_bild(act_statistik));
+  RibbonGroup4->gross(act_analyse, grosses_bild(act_analyse));
+
   // Groups carry no help of their own: F1 there falls through to the page.
-  for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3}) hilfe_setzen(g, HilfeArt::Kontext, 0);
+  for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3, RibbonGroup4})
+    hilfe_setzen(g, HilfeArt::Kontext, 0);
   rib->seite_waehlen(0);
 
   RibbonApplicationMenuBar1 = rib->anwendungsmenue();

@@ -60,10 +60,12 @@ void Tfrm_main::act_spielExecute(QObject*) {
   }
   ++spiel_nr;
   spiel_aktiv = true;
+  spielzug_festhalten();
 
   const kern::Ausgang ausgang = kern::zug_ende(spiel_nr, spiele, richtig, ziffern);
   if (ausgang == kern::Ausgang::Weiter) return;
   Timer->stop();
+  spielende_festhalten(ausgang == kern::Ausgang::Gewonnen);
   meldung_info(kern::ende_text(ausgang, gesucht, ziffern));
   spiel_aktiv = false;
   act_neuExecute(this);

@@ -22,8 +22,9 @@
 
 namespace {
 
-const QStringList BEFEHLE = {"act_new",     "act_open", "act_save",        "act_save_as", "act_end",      "act_play",
-                             "act_options", "act_help", "act_information", "kurz_spiel",  "kurz_optionen"};
+const QStringList BEFEHLE = {"act_new",       "act_open",      "act_save",   "act_save_as",     "act_end",
+                             "act_play",      "act_options",   "act_help",   "act_information", "kurz_spiel",
+                             "kurz_optionen", "act_statistik", "act_analyse"};
 
 // The stored key code of a shortcut: the virtual key plus 0x2000 for Shift, 0x4000 for Ctrl,
 // 0x8000 for Alt; 0 for none.
@@ -198,6 +199,10 @@ class TstBefehle : public QObject {
                            << "rib_hilfe" << 106 << ""
                            << "RibbonGroup3"
                            << "Hilfe" << 3;
+    QTest::newRow("Auswertung") << 3 << "Auswertung"
+                                << "rib_auswertung" << 105 << ""
+                                << "RibbonGroup4"
+                                << "Auswertung" << 2;
   }
 
   void ribbon_aufbau() {
@@ -221,7 +226,7 @@ class TstBefehle : public QObject {
 
     auto* tabs = rib->findChild<QTabWidget*>();
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(reiter), titel);
     auto* p = s.f.findChild<TRibbonSeite*>(seite);
     QVERIFY(p);
@@ -258,6 +263,7 @@ class TstBefehle : public QObject {
     QTest::newRow("RibbonGroup1") << "RibbonGroup1" << QStringList{"act_new", "act_open", "act_save", "act_save_as"};
     QTest::newRow("RibbonGroup2") << "RibbonGroup2" << QStringList{"act_play", "act_options"};
     QTest::newRow("RibbonGroup3") << "RibbonGroup3" << QStringList{"act_help", "act_information"};
+    QTest::newRow("RibbonGroup4") << "RibbonGroup4" << QStringList{"act_statistik", "act_analyse"};
     QTest::newRow("Schnellzugriff") << "RibbonQuickAccessToolbar1" << QStringList{"kurz_spiel", "kurz_optionen"};
     QTest::newRow("pop_menu") << "pop_menu" << QStringList{"act_play", "act_new", "act_open", "act_save"};
   }
@@ -425,7 +431,7 @@ class TstBefehle : public QObject {
   void strg_a_spielt_data() {
     QTest::addColumn<int>("reiter");
     QTest::addColumn<QString>("fokus");
-    for (int r = 0; r < 3; ++r) {
+    for (int r = 0; r < 4; ++r) {
       QTest::addRow("Reiter %d, Fenster", r) << r << "";
       QTest::addRow("Reiter %d, Zelle", r) << r << "edt_sp_33";
     }
@@ -617,6 +623,9 @@ class TstBefehle : public QObject {
     QTest::newRow("Info auf Hilfe") << 2 << "RibbonGroup3"
                                     << "act_information"
                                     << "Information über das Programm";
+    QTest::newRow("Analyse auf Auswertung") << 3 << "RibbonGroup4"
+                                            << "act_analyse"
+                                            << "Zeigt, was jeder Versuch des Spiels über den Code verraten hat";
     QTest::newRow("Schnellzugriff Spiel") << 1 << "RibbonQuickAccessToolbar1"
                                           << "kurz_spiel"
                                           << "Öffnet das Fenster um ein Spiel einzugeben";

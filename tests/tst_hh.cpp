@@ -142,6 +142,7 @@ class TstHh : public QObject {
     QTest::newRow("102") << 102 << "Einen Versuch spielen";
     QTest::newRow("103") << 103 << "Neues Spiel, Speichern und Öffnen";
     QTest::newRow("104") << 104 << "Optionen";
+    QTest::newRow("105") << 105 << "Statistik und Analyse";
     QTest::newRow("106") << 106 << "Hilfe und Info";
   }
 
@@ -163,8 +164,9 @@ class TstHh : public QObject {
     QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
     QStringList titel;
     for (int i = 0; i < b.themen->count(); ++i) titel << b.themen->item(i)->text();
-    QCOMPARE(titel, (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
-                                 "Neues Spiel, Speichern und Öffnen", "Optionen", "Hilfe und Info"}));
+    QCOMPARE(titel,
+             (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
+                          "Neues Spiel, Speichern und Öffnen", "Optionen", "Statistik und Analyse", "Hilfe und Info"}));
   }
 
   void liste_und_verweise_wechseln_das_thema() {
@@ -208,7 +210,7 @@ class TstHh : public QObject {
 
   void unbekanntes_thema_data() {
     QTest::addColumn<int>("nummer");
-    QTest::newRow("105") << 105;
+    QTest::newRow("99") << 99;
     QTest::newRow("107") << 107;
     QTest::newRow("0") << 0;
     QTest::newRow("negativ") << -3;
@@ -226,7 +228,7 @@ class TstHh : public QObject {
         qPrintable(b.seite->toPlainText()));
     QCOMPARE(b.themen->currentItem(), nullptr);
     // The topics can still be chosen.
-    QCOMPARE(b.themen->count(), 6);
+    QCOMPARE(b.themen->count(), 7);
     b.themen->setCurrentRow(4);
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Optionen"));
   }

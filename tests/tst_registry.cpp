@@ -299,6 +299,50 @@ class TstRegistry : public QObject {
     QCOMPARE(r.ReadInteger(QStringLiteral("wert")), wert);
   }
 
+  void texte_hin_und_zurueck_data() {
+    QTest::addColumn<QString>("wert");
+    QTest::addColumn<QByteArray>("zeile");
+    QTest::newRow("leer") << "" << QByteArray("\"wert\"=\"\"\n");
+    QTest::newRow("Wörter") << "gewonnen=2 zuege=0,1" << QByteArray("\"wert\"=\"gewonnen=2 zuege=0,1\"\n");
+    QTest::newRow("Anführung und Rückstrich") << "a\"b\\c" << QByteArray("\"wert\"=\"a\\\"b\\\\c\"\n");
+    QTest::newRow("Umlaut") << "größer"
+                            << QByteArray(
+                                   "\"wert\"=\"gr\xc3\xb6\xc3\x9f"
+                                   "er\"\n");
+  }
+
+  void texte_hin_und_zurueck() {
+    QFETCH(QString, wert);
+    QFETCH(QByteArray, zeile);
+    {
+      TRegistry r;
+      QVERIFY(r.OpenKey(SCHLUESSEL, true));
+      QCOMPARE(r.ReadString(QStringLiteral("wert")), QString());
+      r.WriteString(QStringLiteral("wert"), QStringLiteral("vorher"));  // overwritten below
+      r.WriteString(QStringLiteral("wert"), wert);
+    }
+    QVERIFY2(ablage().endsWith("]\n" + zeile + "\n"), ablage().constData());
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
+    QCOMPARE(r.ReadString(QStringLiteral("wert")), wert);
+  }
+
+  // A text is read from text types only; a line break cannot be stored in a line.
+  void texte_fehler() {
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, true));
+    r.WriteInteger(QStringLiteral("zahl"), 5);
+    QCOMPARE(fehler([&r] { r.ReadString(QStringLiteral("zahl")); }), typ(QStringLiteral("zahl")));
+    r.WriteString(QStringLiteral("text"), QStringLiteral("15"));
+    QCOMPARE(fehler([&r] { r.ReadInteger(QStringLiteral("text")); }), holen(QStringLiteral("text")));
+    const QByteArray vorher = ablage();
+    QCOMPARE(fehler([&r] { r.WriteString(QStringLiteral("text"), QStringLiteral("a\nb")); }),
+             setzen(QStringLiteral("text")));
+    QCOMPARE(ablage(), vorher);
+    r.CloseKey();
+    QCOMPARE(fehler([&r] { r.ReadString(QStringLiteral("text")); }), holen(QStringLiteral("text")));
+  }
+
   void schreiben_laesst_den_rest_wie_er_ist_data() {
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("nachher");

@@ -335,4 +335,11 @@ void Ablage::dword_setzen(const QString& pfad, const QString& name, quint32 wert
                   QStringLiteral("%1").arg(wert, 8, 16, QLatin1Char('0')));
 }
 
+bool Ablage::text_setzen(const QString& pfad, const QString& name, const QString& text) {
+  // A line break would end the line in the middle of the value.
+  if (text.contains(u'\n') || text.contains(u'\r')) return false;
+  wert_setzen(pfad, name, (name.isEmpty() ? QStringLiteral("@") : zitieren(name)) + u'=' + zitieren(text));
+  return true;
+}
+
 }  // namespace kern

@@ -12,6 +12,7 @@
 namespace kern {
 
 constexpr quint32 REG_SZ = 1;
+constexpr quint32 REG_EXPAND_SZ = 2;
 constexpr quint32 REG_BINARY = 3;
 constexpr quint32 REG_DWORD = 4;
 
@@ -52,6 +53,8 @@ class Ablage {
   std::optional<Wert> wert(const QString& pfad, const QString& name) const;
   void abschnitt_anlegen(const QString& pfad) { abschnitt_anhaengen(pfad, std::nullopt); }
   void dword_setzen(const QString& pfad, const QString& name, quint32 wert);
+  // False for a text with a line break, which a value line cannot hold.
+  bool text_setzen(const QString& pfad, const QString& name, const QString& text);
   QByteArray bytes() const;
 
   enum class Kodierung { Utf8, Utf16LE, Utf16BE };

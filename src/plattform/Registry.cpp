@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QThread>
 #include <cerrno>
 
@@ -156,6 +157,28 @@ void TRegistry::schreiben(const QList<std::pair<QString, int>>& werte) {
                            });
   if (!geschrieben)
     throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + werte.first().first + QLatin1Char('\''));
+}
+
+QString TRegistry::ReadString(const QString& name) const {
+  if (!offen) throw Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QLatin1Char('\''));
+  const std::optional<kern::Wert> w = ablage().wert(offener_pfad, name);
+  if (!w) return {};
+  if (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ)
+    throw Exception(QStringLiteral("Ungültiger Datentyp für '") + name + QLatin1Char('\''));
+  QString text = QStringDecoder(QStringConverter::Utf16LE).decode(w->daten);
+  const qsizetype ende = text.indexOf(QChar(u'\0'));
+  if (ende >= 0) text.truncate(ende);
+  return text;
+}
+
+void TRegistry::WriteString(const QString& name, const QString& value) {
+  bool gesetzt = true;
+  const bool geschrieben = offen && aendern([&](kern::Ablage& a) {
+                             gesetzt = a.text_setzen(offener_pfad, name, value);
+                             return gesetzt;
+                           });
+  if (!geschrieben || !gesetzt)
+    throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + name + QLatin1Char('\''));
 }
 
 void TRegistry::CloseKey() {

@@ -42,6 +42,10 @@ class TRegistry {
   // Several values in one rewrite of the store, so no other writer comes in between: all of them
   // or, naming the first, none ("Fehler beim Setzen der Daten für '%s'").
   void WriteIntegers(const QList<std::pair<QString, int>>& werte);
+  // A text value. A missing one reads as the empty text; one of another type throws
+  // "Ungültiger Datentyp für '%s'". A line break cannot be stored and throws on writing.
+  QString ReadString(const QString& name) const;
+  void WriteString(const QString& name, const QString& value);
   void CloseKey();
 
   // ${XDG_CONFIG_HOME:-$HOME/.config}/quellwerk/Zahlfuchs.reg

@@ -486,6 +486,34 @@ void regler(const Raster& r, int anzahl) {
   }
 }
 
+// Statistics: three bars of a chart on its axes.
+void statistik(const Raster& r) {
+  const QColor achse(0x4A, 0x4E, 0x56);
+  const int hoehen[3] = {6, 13, 9};
+  for (int i = 0; i < 3; ++i) {
+    const qreal x = 3 + i * 4.5;
+    r.kasten(QRectF(x, 15 - hoehen[i], 4, hoehen[i]), ziffernFarbe(i + 1), ziffernFarbe(i + 1).darker(150));
+  }
+  r.flaeche(0, 15, 16, 1, achse);
+  r.flaeche(1, 0, 1, 16, achse);
+}
+
+// Analysis: a magnifying glass over a digit tile.
+void analyse(const Raster& r) {
+  r.zifferKachel(0, 0, 9, 10, 7);
+  const QRectF glas(5, 4, 9, 9);
+  r.p.save();
+  r.p.setPen(Qt::NoPen);
+  r.p.setBrush(QColor(0xD8, 0xEC, 0xFF, 150));
+  r.p.drawEllipse(glas.adjusted(r.h(), r.h(), -r.h(), -r.h()));
+  r.p.restore();
+  r.p.setPen(QPen(kontur, r.t() * 1.5));
+  r.p.setBrush(Qt::NoBrush);
+  r.p.drawEllipse(glas.adjusted(r.h(), r.h(), -r.h(), -r.h()));
+  r.p.setPen(QPen(kontur, 2.5, Qt::SolidLine, Qt::RoundCap));
+  r.p.drawLine(QPointF(12.6, 11.6), QPointF(15, 14.5));
+}
+
 QImage befehlBild(const Befehl& zeichnen, int pixel) {
   QImage bild = leer(pixel, pixel);
   QPainter p(&bild);
@@ -698,7 +726,7 @@ int main(int argc, char** argv) {
   for (int g : {16, 32, 48, 64, 128, 256}) gut &= speichern(programmBild(g), QStringLiteral("zahlfuchs_%1.png").arg(g));
   ziel = bilder;
 
-  const std::array<Befehl, 12> befehle = {neu,
+  const std::array<Befehl, 14> befehle = {neu,
                                           beenden,
                                           fuchs,
                                           speichernBild,
@@ -709,7 +737,9 @@ int main(int argc, char** argv) {
                                           oeffnen,
                                           [](const Raster& r) { regler(r, 3); },
                                           spielenKurz,
-                                          [](const Raster& r) { regler(r, 2); }};
+                                          [](const Raster& r) { regler(r, 2); },
+                                          statistik,
+                                          analyse};
   for (int n = 0; n < int(befehle.size()); ++n) {
     const QString name = QStringLiteral("befehl_%1").arg(n);
     gut &= speichern(befehlBild(befehle[n], 16), name + QStringLiteral(".png"));

@@ -1,0 +1,301 @@
+#include "auswertung_dlg.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "kern/Regeln.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Meldung.h"
+#include "plattform/Schrift.h"
+
+namespace {
+
+// Both dialogs have the help topic of the two commands.
+constexpr int HILFE_KONTEXT = 105;
+
+const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
+
+Qt::WindowFlags dialograhmen() {
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint;
+}
+
+QPushButton* schliessen_knopf(QDialog* d) {
+  auto* k = new QPushButton(QStringLiteral("&Schließen"), d);
+  k->setObjectName(QStringLiteral("btn_schliessen"));
+  k->setDefault(true);
+  QObject::connect(k, &QPushButton::clicked, d, &QDialog::accept);
+  return k;
+}
+
+QString ziffern_text(const qint32* ziffern, qint32 n) {
+  QStringList t;
+  for (qint32 i = 0; i < n; ++i) t << QString::number(ziffern[i]);
+  return t.join(u' ');
+}
+
+QString versuche_text(qsizetype n) {
+  return n == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuchen").arg(n);
+}
+
+}  // namespace
+
+// --- bar chart ----------------------------------------------------------------------------------
+
+TSiegeNachZuegen::TSiegeNachZuegen(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("pnt_zuege"));
+  setAccessibleName(QStringLiteral("Siege nach Anzahl der Versuche"));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void TSiegeNachZuegen::zeigen(const kern::Statistik& s, int zuege) {
+  werte.clear();
+  for (int k = 0; k < std::clamp(zuege, 1, kern::MAX_ZUEGE); ++k) werte << s.nach_zuegen[k];
+  QStringList beschreibung;
+  for (int k = 0; k < werte.size(); ++k) beschreibung << QStringLiteral("%1: %2").arg(k + 1).arg(werte[k]);
+  setAccessibleDescription(beschreibung.join(QStringLiteral(", ")));
+  updateGeometry();
+  update();
+}
+
+QSize TSiegeNachZuegen::sizeHint() const { return QSize(320, int(werte.size()) * (fontMetrics().height() + 2) + 4); }
+
+void TSiegeNachZuegen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QFontMetrics fm = fontMetrics();
+  const int zeile = fm.height() + 2;
+  const int links = fm.horizontalAdvance(QStringLiteral("15")) + 8;
+  const quint32 hoechster = werte.isEmpty() ? 0 : *std::max_element(werte.begin(), werte.end());
+  const int zahlbreite = fm.horizontalAdvance(QString::number(hoechster)) + 8;
+  const int platz = std::max(0, width() - links - zahlbreite);
+  for (int k = 0; k < werte.size(); ++k) {
+    const QRect reihe(0, 2 + k * zeile, width(), zeile);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(0, reihe.y(), links - 6, zeile), Qt::AlignRight | Qt::AlignVCenter, QString::number(k + 1));
+    // The longest bar fills the room; a bar of one win is never thinner than a few pixels.
+    const int laenge = hoechster ? std::max(werte[k] ? 3 : 0, int(qint64(platz) * werte[k] / hoechster)) : 0;
+    const QRect balken(links, reihe.y() + 2, laenge, zeile - 4);
+    p.fillRect(balken, palette().color(QPalette::Highlight));
+    p.drawText(QRect(links + laenge + 4, reihe.y(), zahlbreite, zeile), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::number(werte[k]));
+  }
+}
+
+// --- statistics ---------------------------------------------------------------------------------
+
+Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spielart& aktuell,
+                               std::function<bool()> loeschen, QWidget* parent)
+    : QDialog(parent, dialograhmen()), eintraege(eintraege), loeschen(std::move(loeschen)) {
+  setObjectName(QStringLiteral("dlg_statistik"));
+  setWindowTitle(QStringLiteral("Statistik"));
+  setFont(fensterschrift());
+  hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
+
+  cmb_spielart = new QComboBox(this);
+  cmb_spielart->setObjectName(QStringLiteral("cmb_spielart"));
+  for (const Eintrag& e : eintraege) cmb_spielart->addItem(e.first.titel());
+  auto* spielart = new QLabel(QStringLiteral("&Spielart:"), this);
+  spielart->setBuddy(cmb_spielart);
+
+  auto wertfeld = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+  };
+  lbl_gewonnen = wertfeld("lbl_gewonnen");
+  lbl_verloren = wertfeld("lbl_verloren");
+  lbl_serie = wertfeld("lbl_serie");
+  lbl_beste_serie = wertfeld("lbl_beste_serie");
+  lbl_bestzeit = wertfeld("lbl_bestzeit");
+  auto* zahlen = new QFormLayout;
+  zahlen->addRow(QStringLiteral("Gewonnen:"), lbl_gewonnen);
+  zahlen->addRow(QStringLiteral("Verloren:"), lbl_verloren);
+  zahlen->addRow(QStringLiteral("Siege in Folge, zurzeit:"), lbl_serie);
+  zahlen->addRow(QStringLiteral("Siege in Folge, längste Serie:"), lbl_beste_serie);
+  zahlen->addRow(QStringLiteral("Bestzeit (nur Spiele mit Uhr):"), lbl_bestzeit);
+
+  pnt_zuege = new TSiegeNachZuegen(this);
+
+  btn_loeschen = new QPushButton(QStringLiteral("Statistik &löschen..."), this);
+  btn_loeschen->setObjectName(QStringLiteral("btn_loeschen"));
+  btn_loeschen->setAutoDefault(false);
+  connect(btn_loeschen, &QPushButton::clicked, this, &Tdlg_statistik::btn_loeschenClick);
+  btn_schliessen = schliessen_knopf(this);
+
+  auto* oben = new QHBoxLayout;
+  oben->addWidget(spielart);
+  oben->addWidget(cmb_spielart, 1);
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(btn_loeschen);
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(btn_schliessen);
+  auto* stapel = new QVBoxLayout(this);
+  stapel->addLayout(oben);
+  stapel->addLayout(zahlen);
+  stapel->addSpacing(6);
+  stapel->addWidget(new QLabel(QStringLiteral("Siege nach Anzahl der Versuche:"), this));
+  stapel->addWidget(pnt_zuege);
+  stapel->addStretch(1);
+  stapel->addLayout(knoepfe);
+  setTabOrder(cmb_spielart, btn_loeschen);
+  setTabOrder(btn_loeschen, btn_schliessen);
+
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < eintraege.size(); ++i)
+    if (eintraege[i].first == aktuell) start = i;
+  cmb_spielart->setCurrentIndex(int(start));
+  connect(cmb_spielart, &QComboBox::currentIndexChanged, this, &Tdlg_statistik::anzeigen);
+  anzeigen();
+  cmb_spielart->setFocus();
+}
+
+void Tdlg_statistik::anzeigen() {
+  const qsizetype i = cmb_spielart->currentIndex();
+  if (i < 0 || i >= eintraege.size()) return;
+  const auto& [art, s] = eintraege[i];
+  lbl_gewonnen->setText(QString::number(s.gewonnen));
+  lbl_verloren->setText(QString::number(s.verloren));
+  lbl_serie->setText(QString::number(s.serie));
+  lbl_beste_serie->setText(QString::number(s.beste_serie));
+  lbl_bestzeit->setText(s.bestzeit ? kern::zeit_text(*s.bestzeit) : QStringLiteral("–"));
+  pnt_zuege->zeigen(s, art.spiele);
+}
+
+void Tdlg_statistik::btn_loeschenClick() {
+  if (!meldung_frage(QStringLiteral("Soll die Statistik aller Spielarten gelöscht werden?"))) return;
+  if (!loeschen()) {
+    meldung_fehler(QStringLiteral("Die Statistik konnte nicht gelöscht werden."));
+    return;
+  }
+  for (Eintrag& e : eintraege) e.second = {};
+  anzeigen();
+}
+
+// --- analysis -----------------------------------------------------------------------------------
+
+Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versuch>& versuche, const qint32* code,
+                           bool gewonnen, QWidget* parent)
+    : QDialog(parent, dialograhmen()), menge(menge), versuche(versuche) {
+  setObjectName(QStringLiteral("dlg_analyse"));
+  setWindowTitle(QStringLiteral("Analyse"));
+  setFont(fensterschrift());
+  hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
+
+  const kern::Analyse a = kern::analysieren(menge, versuche);
+  moeglich = a.jetzt_moeglich;
+  const qint32 n = menge.stellen();
+
+  QString spiel;
+  if (code) {
+    spiel = QStringLiteral("Letztes Spiel: %1 nach %2. Der Code war %3.")
+                .arg(gewonnen ? QStringLiteral("gewonnen") : QStringLiteral("verloren"), versuche_text(versuche.size()),
+                     ziffern_text(code, n));
+  } else if (versuche.isEmpty()) {
+    spiel = QStringLiteral("Laufendes Spiel, noch ohne Versuch.");
+  } else {
+    spiel = QStringLiteral("Laufendes Spiel nach %1.").arg(versuche_text(versuche.size()));
+  }
+  spiel +=
+      QStringLiteral("\n%1 Ziffern, %2: %3 Codes sind denkbar.")
+          .arg(n)
+          .arg(menge.doppelt ? QStringLiteral("doppelte Ziffern zulassen") : QStringLiteral("keine doppelten Ziffern"),
+               DEUTSCH.toString(menge.anzahl()));
+  lbl_spiel = new QLabel(spiel, this);
+  lbl_spiel->setObjectName(QStringLiteral("lbl_spiel"));
+
+  const QStringList spalten = {QStringLiteral("Spiel"),
+                               QStringLiteral("Tipp"),
+                               QStringLiteral("gut"),
+                               QStringLiteral("richtig"),
+                               QStringLiteral("möglich vorher"),
+                               QStringLiteral("möglich danach"),
+                               QStringLiteral("Bits"),
+                               QStringLiteral("hätte der Code sein können")};
+  tbl_analyse = new QTableWidget(int(versuche.size()) + (code ? 1 : 0), int(spalten.size()), this);
+  tbl_analyse->setObjectName(QStringLiteral("tbl_analyse"));
+  tbl_analyse->setHorizontalHeaderLabels(spalten);
+  tbl_analyse->verticalHeader()->hide();
+  tbl_analyse->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tbl_analyse->setSelectionBehavior(QAbstractItemView::SelectRows);
+  tbl_analyse->setTabKeyNavigation(false);
+  tbl_analyse->setAccessibleName(QStringLiteral("Was jeder Versuch verraten hat"));
+  auto zelle = [this](int r, int c, const QString& text, bool rechts = true) {
+    auto* z = new QTableWidgetItem(text);
+    z->setTextAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    tbl_analyse->setItem(r, c, z);
+  };
+  for (int r = 0; r < versuche.size(); ++r) {
+    const kern::Versuch& v = versuche[r];
+    const kern::Analysezeile& z = a.zeilen[r];
+    const std::optional<double> bits = z.bits();
+    zelle(r, 0, QStringLiteral("Spiel %1").arg(r), false);
+    zelle(r, 1, ziffern_text(v.tipp, n), false);
+    zelle(r, 2, QString::number(v.gut));
+    zelle(r, 3, QString::number(v.richtig));
+    zelle(r, 4, DEUTSCH.toString(z.vorher));
+    zelle(r, 5, DEUTSCH.toString(z.nachher));
+    zelle(r, 6, bits ? DEUTSCH.toString(*bits, 'f', 2) : QStringLiteral("–"));
+    zelle(r, 7, z.haette_code_sein_koennen ? QStringLiteral("ja") : QStringLiteral("nein"), false);
+  }
+  if (code) {
+    const int r = int(versuche.size());
+    zelle(r, 0, QStringLiteral("Code"), false);
+    zelle(r, 1, ziffern_text(code, n), false);
+  }
+  tbl_analyse->resizeColumnsToContents();
+  tbl_analyse->horizontalHeader()->setStretchLastSection(true);
+
+  lbl_moeglich = new QLabel(
+      QStringLiteral("Jetzt möglich: %1 %2").arg(DEUTSCH.toString(moeglich), moeglich == 1 ? u"Code" : u"Codes"), this);
+  lbl_moeglich->setObjectName(QStringLiteral("lbl_moeglich"));
+  btn_zeigen = new QPushButton(QStringLiteral("Einen möglichen Code zeigen"), this);
+  btn_zeigen->setObjectName(QStringLiteral("btn_zeigen"));
+  btn_zeigen->setAutoDefault(false);
+  btn_zeigen->setEnabled(moeglich > 0);
+  connect(btn_zeigen, &QPushButton::clicked, this, &Tdlg_analyse::btn_zeigenClick);
+  lbl_code = new QLabel(moeglich ? QString() : QStringLiteral("Kein Code gibt alle Wertungen."), this);
+  lbl_code->setObjectName(QStringLiteral("lbl_code"));
+  lbl_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  btn_schliessen = schliessen_knopf(this);
+
+  auto* unten = new QHBoxLayout;
+  unten->addWidget(lbl_moeglich);
+  unten->addStretch(1);
+  unten->addWidget(btn_zeigen);
+  auto* fuss = new QHBoxLayout;
+  fuss->addWidget(lbl_code, 1);
+  fuss->addWidget(btn_schliessen);
+  auto* stapel = new QVBoxLayout(this);
+  stapel->addWidget(lbl_spiel);
+  stapel->addWidget(tbl_analyse, 1);
+  stapel->addLayout(unten);
+  stapel->addLayout(fuss);
+  setTabOrder(tbl_analyse, btn_zeigen);
+  setTabOrder(btn_zeigen, btn_schliessen);
+
+  // Wide enough for every column, tall enough for a full game without scrolling.
+  int breite = tbl_analyse->frameWidth() * 2;
+  for (int c = 0; c < tbl_analyse->columnCount(); ++c) breite += tbl_analyse->columnWidth(c);
+  const int zeilen = std::max(tbl_analyse->rowCount(), 4);
+  const int hoehe = tbl_analyse->horizontalHeader()->sizeHint().height() +
+                    zeilen * tbl_analyse->verticalHeader()->defaultSectionSize() + tbl_analyse->frameWidth() * 2;
+  tbl_analyse->setMinimumSize(breite, std::min(hoehe, 520));
+}
+
+void Tdlg_analyse::btn_zeigenClick() {
+  qint32 code[kern::STELLEN];
+  const quint64 k = QRandomGenerator::global()->bounded(moeglich);
+  if (!kern::moeglicher_code(menge, versuche, k, code)) return;
+  lbl_code->setText(QStringLiteral("Möglicher Code: %1").arg(ziffern_text(code, menge.stellen())));
+}
