@@ -126,12 +126,12 @@ class TstTastatur : public QObject {
     taste(Qt::Key_F10);
     QVERIFY(rib->tastatur_aktiv());
     QStringList weg;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 9; ++i) {
       taste(Qt::Key_Right);
       weg << fokus();
     }
-    QCOMPARE(weg, (QStringList{"Reiter Anwendung", "Reiter Hilfe", "Hilfe", "Anwendungsmenü", "Spiel...", "Optionen...",
-                               "Reiter Datei", "Reiter Anwendung"}));
+    QCOMPARE(weg, (QStringList{"Reiter Anwendung", "Reiter Hilfe", "Reiter Auswertung", "Hilfe", "Anwendungsmenü",
+                               "Spiel...", "Optionen...", "Reiter Datei", "Reiter Anwendung"}));
     taste(Qt::Key_Left);
     QCOMPARE(fokus(), QStringLiteral("Reiter Datei"));
     taste(Qt::Key_Escape);
