@@ -10,6 +10,7 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Projekt.h"
 #include "Testmain.h"
 #include "info_dlg.h"
 #include "plattform/Hilfe.h"
@@ -65,7 +66,8 @@ class TstInfo : public QObject {
       };
       const Zeile zeilen[] = {
           {dlg->ProductName, {136, 24}, QStringLiteral("Zahlfuchs")},
-          {dlg->Version, {136, 48}, QStringLiteral("V 1.2.3")},
+          // The version as project() sets it (1.2.3 as the game was described).
+          {dlg->Version, {136, 48}, QStringLiteral("V %1").arg(QLatin1String(ZF_VERSION))},
           {dlg->lbl_text, {136, 72}, QStringLiteral("Warnung des Bundesamt für Spiele")},
           {dlg->lab_text_1, {136, 88}, QStringLiteral("Dieses Spiel kann Süchtig machen")},
           {dlg->Copyright, {8, 112}, QStringLiteral("© 2026 quellwerk. Alle Rechte vorbehalten.")},
