@@ -8,6 +8,8 @@
 #   start-up until the main window is mapped   within 1.3x of a bare Qt window with as many widgets
 #   peak resident memory at that moment        within 1.2x of the bare window
 #   one turn, OK pressed until the row shows   below 16 ms (median)
+#   the analysis of a 15-guess six-digit game  below 100 ms (median of ten, command until painted)
+#   the statistics window                      below 50 ms (likewise)
 # The two programs start alternately (game, bare, game, bare ...), after one discarded warm-up
 # start of each, every start with a fresh empty XDG_CONFIG_HOME. The CPU time of each start is
 # shown beside the wall time: it tells the programs apart even when the machine is busy.
@@ -29,7 +31,7 @@ if [ -n "$fehlt" ]; then
 fi
 
 cmake -S . -B "$BAU" -G Ninja -DZF_BENCH=ON >/dev/null
-cmake --build "$BAU" --target zahlfuchs zf_startuhr zf_kahl zf_zug
+cmake --build "$BAU" --target zahlfuchs zf_startuhr zf_kahl zf_zug zf_auswertung
 
 TMP=$(mktemp -d /tmp/zf_bench.XXXXXX)
 XPID=""
@@ -72,6 +74,7 @@ done
 export XDG_CONFIG_HOME=$TMP/zug_einstellungen
 mkdir -p "$XDG_CONFIG_HOME"
 zug=$("$BAU/bench/zf_zug" "$ZUEGE" 2>>"$TMP/programme.log")
+auswertung=$("$BAU/bench/zf_auswertung" 10 2>>"$TMP/programme.log")
 echo "Last nachher: $(uptime)"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -91,6 +94,7 @@ echo "RSS kahl   (KiB): $(spalte kahl 2 | tr '\n' ' ')"
 echo "CPU Spiel   (ms): $(spalte spiel 3 | tr '\n' ' ')"
 echo "CPU kahl    (ms): $(spalte kahl 3 | tr '\n' ' ')"
 echo "Zug: $zug"
+echo "$auswertung"
 
 t_spiel=$(spalte spiel 1 | median)
 t_kahl=$(spalte kahl 1 | median)
@@ -100,9 +104,13 @@ c_spiel=$(spalte spiel 3 | median)
 c_kahl=$(spalte kahl 3 | median)
 gl=$(cat "$TMP/spiel" "$TMP/kahl" | awk '$4 != "-" { print $4 }' | sort -u | tr '\n' ' ')
 z=$(echo "$zug" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p')
+wert() { echo "$auswertung" | sed -n "s/^$1 median_ms=\([0-9.]*\).*/\1/p"; }
+ae=$(wert analyse_einfarbig)
+az=$(wert analyse_zufaellig)
+st=$(wert statistik)
 
 echo
-awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" '
+awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
 function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
 BEGIN {
   printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
@@ -110,5 +118,8 @@ BEGIN {
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "CPU bis Fenster (ms, " n " Läufe)", cs, ck, cs / ck, "", "(zur Deutung)"
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.20", urteil(ms / mk <= 1.2)
   printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "< 100", urteil(ae != "" && ae < 100)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "< 100", urteil(az != "" && az < 100)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Statistikfenster (ms)", st, "", "", "< 50", urteil(st != "" && st < 50)
   printf "%-34s %10s %10s %8s %8s  %s\n", "GL-Treiber geladen", (gl == "" ? "nein" : gl), "", "", "nein", urteil(gl == "")
 }'
