@@ -1,4 +1,6 @@
 // Settings kept in the per-user store: read when the main window is built, written when it closes.
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -240,6 +242,82 @@ class TstEinstellungen : public QObject {
     f->close();
     QVERIFY(m.fertig());
     QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("da.zfd"))));
+  }
+  // A store that is no regular file, or far too large, used to hang the start or take gigabytes.
+  // Now it gets the read-error box, the game starts with its defaults, and the store is left
+  // alone at close: the write-error box names the first value.
+  void fremde_ablage_data() {
+    QTest::addColumn<QString>("art");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("Verweis auf /dev/zero") << "/dev/zero";
+    QTest::newRow("Verweis auf /dev/full") << "/dev/full";
+    QTest::newRow("2 GB dünn mit gutem Kopf") << "duenn";
+  }
+
+  void fremde_ablage() {
+    QFETCH(QString, art);
+    QDir().mkpath(QFileInfo(ablage()).path());
+    const QByteArray pfad = QFile::encodeName(ablage());
+    QByteArray vorher;
+    if (art == QLatin1String("fifo")) {
+      QCOMPARE(::mkfifo(pfad.constData(), 0600), 0);
+    } else if (art.startsWith(u'/')) {
+      QVERIFY(QFile::link(art, ablage()));
+    } else {
+      QFile d(ablage());
+      QVERIFY(d.open(QIODevice::WriteOnly));
+      d.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]\r\n");
+      QVERIFY(d.resize(qint64(2) << 30));
+    }
+    struct stat st_vorher {};
+    QCOMPARE(::lstat(pfad.constData(), &st_vorher), 0);
+
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    std::unique_ptr<Tfrm_main> f(bauen());
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{QStringLiteral("Fehler beim Holen der Daten für 'top' Registry konnte nicht gelesen "
+                                                 "werden.")});
+    QCOMPARE(f->spiele, 15);
+    QCOMPARE(f->ziffern, 6);
+    QVERIFY(!f->zeit);
+    QVERIFY(f->doppelt);
+
+    m.druecke(QStringLiteral("OK")).druecke(QStringLiteral("&Nein"));
+    f->close();
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.mid(1), (QStringList{QStringLiteral("Fehler beim Setzen der Daten für 'left' in Registry konnte "
+                                                         "nicht geschrieben werden."),
+                                          FRAGE}));
+    struct stat st {};
+    QCOMPARE(::lstat(pfad.constData(), &st), 0);
+    QCOMPARE(st.st_mode, st_vorher.st_mode);
+    QCOMPARE(st.st_size, st_vorher.st_size);
+    QCOMPARE(st.st_ino, st_vorher.st_ino);
+    QFile::remove(ablage());
+  }
+
+  // A value cut off after its "\" at the end of the store swallowed the first value written at
+  // close: the next start lost the window's place and all four options.
+  void fortsetzung_am_ende() {
+    ablage_aus("fortsetzung_am_ende.reg");
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    std::unique_ptr<Tfrm_main> f(bauen());
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, QStringList{QStringLiteral("Fehler beim Holen der Daten für 'left' Registry konnte nicht "
+                                                 "gelesen werden.")});
+    f->spiele = 12;
+    f->ziffern = 4;
+    f->spiel_aktiv = false;
+    f->close();
+    f.reset();
+
+    std::unique_ptr<Tfrm_main> g(bauen());
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte.size(), 1);  // no box this time
+    QCOMPARE(g->spiele, 12);
+    QCOMPARE(g->ziffern, 4);
   }
 };
 

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -441,7 +442,9 @@ class TstRegistry : public QObject {
       QVERIFY(r.OpenKey(SCHLUESSEL, true));
       QCOMPARE(r.ReadInteger(QStringLiteral("spiele")), 20);
     } else {
-      QVERIFY(!r.KeyExists(SCHLUESSEL));
+      // A store that exists but cannot be read may hold the key: it is taken to exist, and the
+      // reads and writes that follow fail on it.
+      QCOMPARE(r.KeyExists(SCHLUESSEL), art != 0);
       QCOMPARE(fehler([&] { r.CreateKey(SCHLUESSEL); }),
                QStringLiteral("Erzeugung von Schlüssel \\Software\\quellwerk\\Zahlfuchs misslungen"));
       QVERIFY(!r.OpenKey(SCHLUESSEL, true));
@@ -526,6 +529,51 @@ class TstRegistry : public QObject {
              QStringLiteral("Erzeugung von Schlüssel \\Software\\quellwerk\\Zahlfuchs misslungen"));
     QCOMPARE(fehler([&] { r.WriteInteger(QStringLiteral("left"), 5); }), setzen("left"));
     QCOMPARE(ablage(), fixture(QStringLiteral("typen.reg")));
+  }
+  // A value line cut off after its "\" at the end of the file used to swallow the next value
+  // written behind it: the write succeeded, and the value was gone when read again.
+  void fortsetzung_am_ende_schluckt_nichts() {
+    QVERIFY(legen(QStringLiteral("fortsetzung_am_ende.reg")));
+    {
+      TRegistry r;
+      QVERIFY(r.OpenKey(SCHLUESSEL, true));
+      acht_schreiben(r);
+    }
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
+    const std::pair<const char*, int> erwartet[] = {{"left", -8},   {"top", 10},    {"width", 473}, {"height", 648},
+                                                    {"spiele", 12}, {"ziffern", 4}, {"zeit", 1},    {"doppelt", 0}};
+    for (const auto& [name, wert] : erwartet) QCOMPARE(r.ReadInteger(QString::fromLatin1(name)), wert);
+    // The cut-off value stays as unreadable as it was, its bytes untouched.
+    QCOMPARE(fehler([&r] { r.ReadInteger(QStringLiteral("notiz")); }), holen(QStringLiteral("notiz")));
+    QVERIFY(ablage().contains("\"notiz\"=hex:01,02,\\\r\n"));
+  }
+
+  // Temporary files of a write that was killed halfway are removed by the next write once they
+  // are older than a minute; younger ones may belong to a write still running, and files that
+  // are not ours stay.
+  void liegengebliebene_zwischendateien() {
+    QVERIFY(legen(QStringLiteral("einstellungen.reg")));
+    const QDateTime alt = QDateTime::currentDateTime().addSecs(-120);
+    const QStringList namen{QStringLiteral("Zahlfuchs.reg.aB3xYz"), QStringLiteral("Zahlfuchs.reg.Q9w8E7"),
+                            QStringLiteral("Zahlfuchs.reg.jung12"), QStringLiteral("Zahlfuchs.reg.bak"),
+                            QStringLiteral("Andere.reg.aB3xYz"),    QStringLiteral("Zahlfuchs.reg.ab-cde")};
+    for (const QString& n : namen) {
+      QFile f(ordner() + QLatin1Char('/') + n);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("halb");
+      f.flush();
+      if (n != QLatin1String("Zahlfuchs.reg.jung12")) QVERIFY(f.setFileTime(alt, QFileDevice::FileModificationTime));
+    }
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
+    r.WriteInteger(QStringLiteral("left"), 3);
+    QStringList da = QDir(ordner()).entryList(QDir::Files | QDir::Hidden);
+    da.sort();
+    QCOMPARE(da, (QStringList{QStringLiteral("Andere.reg.aB3xYz"), QStringLiteral("Zahlfuchs.reg"),
+                              QStringLiteral("Zahlfuchs.reg.ab-cde"), QStringLiteral("Zahlfuchs.reg.bak"),
+                              QStringLiteral("Zahlfuchs.reg.jung12")}));
+    QCOMPARE(r.ReadInteger(QStringLiteral("left")), 3);
   }
 };
 

@@ -281,7 +281,17 @@ std::optional<Wert> Ablage::wert(const QString& pfad, const QString& name) const
 bool Ablage::abgeschlossen(const QByteArray& roh) const { return roh.endsWith(kodieren(QStringLiteral("\n"))); }
 
 void Ablage::abschliessen(qsizetype index) {
-  if (index >= 0 && !abgeschlossen(eintraege[index].roh)) eintraege[index].roh += kodieren(zeilenende);
+  if (index < 0) return;
+  Eintrag& e = eintraege[index];
+  if (!abgeschlossen(e.roh)) e.roh += kodieren(zeilenende);
+  // A value line cut off after its "\" at the end of the file would, read again, swallow the line
+  // added behind it. A comment line ends it instead; joined to the cut-off value it leaves that
+  // value as unreadable as it was.
+  const QString t = e.text.trimmed();
+  if ((t.startsWith(QLatin1Char('"')) || t.startsWith(QLatin1Char('@'))) && t.endsWith(QLatin1Char('\\'))) {
+    e.roh += kodieren(QStringLiteral(";") + zeilenende);
+    e = deuten(t.chopped(1) + QLatin1Char(';'), e.roh);
+  }
 }
 
 void Ablage::zeile_einfuegen(qsizetype index, const QString& text) {

@@ -4,29 +4,35 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 #include <cerrno>
 
 #include "kern/Ablage.h"
+#include "plattform/Einlesen.h"
 
 namespace {
 
 constexpr int SPERRE_WARTEN_MS = 2000;
+// Far above any real store, which holds a few keys of a few values.
+constexpr qint64 ABLAGE_HOECHSTENS = 1024 * 1024;
+// A temporary file of a write as old as this was left by a copy killed while writing.
+constexpr int VERWAIST_NACH_S = 60;
 
 // The store as it stands on disk: empty when there is no file, nothing when it cannot be read.
 std::optional<kern::Ablage> ablage_laden(const QString& datei) {
   if (!QFileInfo::exists(datei)) return kern::Ablage();
-  QFile f(datei);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray b = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return kern::Ablage::aus_bytes(b);
+  // A FIFO, a device or a huge file is no store: it is neither read nor ever overwritten.
+  const std::optional<QByteArray> b = datei_einlesen(datei, ABLAGE_HOECHSTENS);
+  if (!b) return std::nullopt;
+  return kern::Ablage::aus_bytes(*b);
 }
 
 kern::Ablage ablage() { return ablage_laden(TRegistry::store_file()).value_or(kern::Ablage()); }
@@ -57,6 +63,21 @@ class Sperre {
   int fd;
 };
 
+// Removes what writes killed halfway left beside the store: QSaveFile's "<store>.XXXXXX" (where
+// the file system cannot make unnamed temporary files). Runs under the lock, and spares young
+// ones all the same, for a copy that writes without it.
+void verwaiste_entfernen(const QString& datei) {
+  const QFileInfo ablage(datei);
+  const QRegularExpression muster(
+      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(ablage.fileName())));
+  const QDateTime grenze = QDateTime::currentDateTime().addSecs(-VERWAIST_NACH_S);
+  const QFileInfoList kandidaten =
+      QDir(ablage.absolutePath()).entryInfoList({ablage.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& f : kandidaten)
+    if (muster.match(f.fileName()).hasMatch() && !f.isSymLink() && f.lastModified() < grenze)
+      QFile::remove(f.absoluteFilePath());
+}
+
 // Reads, changes and replaces the store under its lock. False when any of it fails; a file that
 // cannot be read is never overwritten, one that is no store at all is.
 template <typename Aenderung>
@@ -65,6 +86,7 @@ bool aendern(Aenderung aenderung) {
   if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
   Sperre sperre(QFileInfo(datei).absolutePath());
   if (!sperre.nehmen(SPERRE_WARTEN_MS)) return false;
+  verwaiste_entfernen(datei);
   std::optional<kern::Ablage> a = ablage_laden(datei);
   if (!a) return false;
   if (!a->mit_kopf()) a = kern::Ablage::neu();
@@ -93,7 +115,12 @@ std::optional<QString> TRegistry::pfad(const QString& key) const {
 
 bool TRegistry::KeyExists(const QString& key) const {
   const std::optional<QString> p = pfad(key);
-  return p && ablage().hat_schluessel(*p);
+  if (!p) return false;
+  // A store that is there but cannot be read may hold the key. Saying no would have the game
+  // create it in a file it must leave alone; saying yes lets the open fail and the reads and
+  // writes report the first value.
+  const std::optional<kern::Ablage> a = ablage_laden(store_file());
+  return !a || a->hat_schluessel(*p);
 }
 
 bool TRegistry::OpenKey(const QString& key, bool CanCreate) {
