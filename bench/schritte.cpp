@@ -59,7 +59,6 @@ int main(int argc, char* argv[]) {
       Anwendung::installTranslator(&deutsch);
     schritt("Übersetzung geladen");
   }
-  app.MainFormOnTaskBar = true;
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
   app.HelpFile = QStringLiteral(".\\Zahlfuchs.chm");
 

@@ -30,7 +30,7 @@ QString thema_titel(const QString& pfad) {
 
 Betrachter::Betrachter(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("hh"));
-  setWindowTitle(TITEL);
+  setWindowTitle(HILFE_TITEL);
   // Each instance maps its file under a root of its own, so two files never shadow each other.
   wurzel = QStringLiteral("/hh%1").arg(++zaehler);
 

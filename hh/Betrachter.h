@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "plattform/Shell.h"
+
 class QListWidget;
 class QTextBrowser;
 
@@ -10,8 +12,6 @@ class Betrachter : public QWidget {
   Q_OBJECT
 
  public:
-  static inline const QString TITEL = QStringLiteral("Programm Zahlfuchs");
-
   explicit Betrachter(QWidget* parent = nullptr);
   ~Betrachter() override;
 

@@ -86,9 +86,9 @@ int main(int argc, char* argv[]) {
   QLocalServer server;
   server.setSocketOptions(QLocalServer::UserAccessOption);
   // Without a private folder there is no safe name: the viewer then simply cannot be closed remotely.
-  const QString name = hilfe_servername(Betrachter::TITEL);
+  const QString name = hilfe_servername(HILFE_TITEL);
   if (!name.isEmpty()) {
-    hilfefenster_schliessen(Betrachter::TITEL, 2000);
+    hilfefenster_schliessen(HILFE_TITEL, 2000);
     QLocalServer::removeServer(name);
     server.listen(name);
     bedienen(server, fenster);

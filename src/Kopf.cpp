@@ -23,7 +23,6 @@ int main(int argc, char* argv[]) {
     Anwendung::installTranslator(&deutsch);
 
   return start_geschuetzt([&app] {
-    app.MainFormOnTaskBar = true;
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
     // The desktop entry's name: Wayland's app id, so the desktop finds the entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ZF_ANWENDUNGS_ID));

@@ -161,7 +161,7 @@ void Tfrm_main::FormClose(QObject*) {
   {
     TRegistry reg;
     const auto aufraeumen = [&reg] {
-      hilfefenster_schliessen(QStringLiteral("Programm Zahlfuchs"));
+      hilfefenster_schliessen(HILFE_TITEL);
       reg.CloseKey();
     };
     try {

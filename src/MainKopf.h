@@ -121,6 +121,8 @@ class Tfrm_main : public QMainWindow {
   static qint32 naechste_zahl(QByteArray& zeile, qint32 vorgabe);
   // The save rule: to the current file, or through Save As when there is none.
   void spiel_sichern();
+  // The question New and Open ask before the game in progress makes way; true for Yes.
+  bool sichern_fragen();
 
   // --- evaluation ---------------------------------------------------------------------------
   // A game has ended: counts it in the statistics and keeps it for its analysis. Runs before the

@@ -2,7 +2,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "MainKopf.h"
@@ -14,7 +13,6 @@
 namespace {
 
 const char* const FILTER = "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*";
-const QString FRAGE_SICHERN = QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden");
 // A game file holds at most 18 short lines; anything near this bound is no game.
 constexpr qint64 SPIELDATEI_HOECHSTENS = 64 * 1024;
 
@@ -95,13 +93,7 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
     // swapped in would replace the device itself: such a target is left alone.
     grund = QStringLiteral("Das Ziel ist keine gewöhnliche Datei.");
   } else {
-    // Written beside the old file and swapped in at the end: a failed write leaves the old one whole.
-    // The explicit flush matters: a full disk found only while committing still commits an empty file.
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit()) {
-      grund = f.errorString();
-      f.cancelWriting();
-    }
+    datei_ersetzen(pfad, inhalt, &grund);
   }
   if (grund.isEmpty()) return true;
   meldung_fehler(grund + QStringLiteral(" Spiel kann nicht gespeichert werden."));
@@ -113,6 +105,10 @@ bool Tfrm_main::datei_lesen(const QByteArray& datei) {
   if (!spielstand_laden(datei, s)) return false;
   spielstand_uebernehmen(s);
   return true;
+}
+
+bool Tfrm_main::sichern_fragen() {
+  return meldung_frage(QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden"));
 }
 
 void Tfrm_main::spiel_sichern() {
@@ -156,7 +152,7 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   const QByteArray datei = QFile::encodeName(dlg->selectedFiles().first());
   const bool war_aktiv = spiel_aktiv;
   spiel_aktiv = false;
-  const bool sichern = meldung_frage(FRAGE_SICHERN);
+  const bool sichern = sichern_fragen();
   if (sichern) spiel_sichern();
 
   // A file that is no game leaves the running game, its file name, board and clock as they were;

@@ -3,10 +3,6 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Shell.h"
 
-namespace {
-const QString HILFE_TITEL = QStringLiteral("Programm Zahlfuchs");
-}
-
 void Tfrm_main::act_hilfeExecute(QObject*) { Anwendung::instanz()->HelpContext(100); }
 
 void Tfrm_main::rib_zahlfuchsHelpButtonClick(QObject*) { Anwendung::instanz()->HelpContext(100); }
@@ -21,7 +17,7 @@ bool Tfrm_main::eventHelp(quint16, qintptr Data, bool& CallHelp) {
   help_exec.hwnd = this;
   help_exec.lpVerb = QStringLiteral("open");
   help_exec.lpFile = QStringLiteral("hh");
-  help_exec.lpParameters = QStringLiteral("-mapid %1 .\\Zahlfuchs.chm").arg(nummer);
+  help_exec.lpParameters = QStringLiteral("-mapid %1 %2").arg(nummer).arg(Anwendung::instanz()->HelpFile);
   help_exec.lpDirectory.clear();
   help_exec.nShow = SW_SHOWNORMAL;
   // A viewer that cannot be started is the system's business; the game goes on.

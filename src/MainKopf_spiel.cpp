@@ -30,8 +30,7 @@ void Tfrm_main::TimerTimer(QObject*) {
 }
 
 void Tfrm_main::act_neuExecute(QObject*) {
-  if (spiel_aktiv && meldung_frage(QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden")))
-    spiel_sichern();
+  if (spiel_aktiv && sichern_fragen()) spiel_sichern();
   code_erzeugen();
   Timer->stop();
   spielfeld_leeren();

@@ -12,7 +12,6 @@ class Tdlg_info : public QDialog {
 
  public:
   static constexpr int sltURL = 0;
-  static constexpr int sltID = 1;
 
   explicit Tdlg_info(QWidget* parent = nullptr);
 

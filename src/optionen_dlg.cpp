@@ -101,3 +101,7 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
   eingabetaste_durchreichen(this);
 }
+
+Tdlg_optionen::~Tdlg_optionen() {
+  if (dlg_optionen == this) dlg_optionen = nullptr;
+}

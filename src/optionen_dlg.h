@@ -26,6 +26,7 @@ class Tdlg_optionen : public QDialog {
 
  public:
   explicit Tdlg_optionen(QWidget* parent = nullptr);
+  ~Tdlg_optionen() override;
 
   TRadioGroup* rgr_spiele = nullptr;
   TRadioGroup* rgr_zahlen = nullptr;

@@ -33,6 +33,20 @@ const char* const ZIFFER_NAMEN[10] = {"null",  "eins",  "zwei",   "drei", "vier"
 // Name endings of the rows in the order of Tdlg_spiel::Reihe.
 const char* const REIHEN_ENDUNG[3] = {"2", "", "1"};
 
+// The dialog's layout, in pixels at 96 dots per inch.
+constexpr int BREITE = 567;
+constexpr int HOEHE = 290;
+constexpr int KACHEL_SCHRIFT = 16;  // pixel size of the tiles' bold digits
+// Reset puts the tiles into one row at this top, one digit every RESET_ABSTAND from the left.
+constexpr int RESET_OBEN = 180;
+constexpr int RESET_ABSTAND = 30;
+constexpr int RESET_WERT = 5;
+// A drop from this height down leaves the tile where it was dropped.
+constexpr int ABLAGE_AB = 21;
+// A tile dropped on a field parks at this top, this far right of the field's left in its group box.
+constexpr int PARKEN_OBEN = 80;
+constexpr int PARKEN_VERSATZ = 140;
+
 // Holds a flag for the duration of a call into the base class.
 class Halten {
  public:
@@ -127,7 +141,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ui(new Ui::Tdlg_spiel) {
   setFont(fensterschrift());
   ui->setupUi(this);
-  setFixedSize(567, 290);
+  setFixedSize(BREITE, HOEHE);
   hilfe_setzen(this, HilfeArt::Kontext, 102, QStringLiteral("Spielen"));
   eingabetaste_durchreichen(this);
   setAcceptDrops(true);
@@ -168,7 +182,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     done(mrRetry);
   });
 
-  const QFont ziffern_schrift = fensterschrift(16, true);
+  const QFont ziffern_schrift = fensterschrift(KACHEL_SCHRIFT, true);
   for (int r = 0; r < 3; ++r) {
     for (int d = 0; d < 10; ++d) {
       const QString name =
@@ -183,12 +197,15 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   }
 }
 
-Tdlg_spiel::~Tdlg_spiel() { delete ui; }
+Tdlg_spiel::~Tdlg_spiel() {
+  delete ui;
+  if (dlg_spiel == this) dlg_spiel = nullptr;
+}
 
 void Tdlg_spiel::kacheln_anpassen() {
   // The substitute font may be wider than the one the layout was made for: the tile grows to its
   // digit, its top left stays. Measured at the first showing, so start-up need not load the font.
-  const QFontMetrics masse(fensterschrift(16, true));
+  const QFontMetrics masse(fensterschrift(KACHEL_SCHRIFT, true));
   for (auto& reihe : kacheln)
     for (QLabel* t : reihe)
       t->resize(std::max(t->width(), masse.horizontalAdvance(t->text()) + 1), std::max(t->height(), masse.height()));
@@ -230,10 +247,10 @@ void Tdlg_spiel::FormClose(QObject*, bool& Schliessen) {
 }
 
 void Tdlg_spiel::btn_resetClick(QObject*) {
-  for (TSpinEdit* f : spe_zahl) f->setValue(5);
+  for (TSpinEdit* f : spe_zahl) f->setValue(RESET_WERT);
   for (Reihe r : {Mitte, Unten, Oben}) {
     for (int d = 0; d < 10; ++d) {
-      kacheln[r][d]->move(30 * (d + 1), 180);
+      kacheln[r][d]->move(RESET_ABSTAND * (d + 1), RESET_OBEN);
       kacheln[r][d]->update();
     }
   }
@@ -278,11 +295,11 @@ void Tdlg_spiel::ziehen_beginnen(QLabel* kachel) {
 }
 
 void Tdlg_spiel::lbl_EndDrag(QLabel* Sender, QObject* Target, int X, int Y) {
-  if (Target && Y >= 21 && Y < frameGeometry().height()) {
+  if (Target && Y >= ABLAGE_AB && Y < frameGeometry().height()) {
     Sender->move(X, Y);
   } else if (Target && Target != this) {
     // Parked below the field it was dropped on.
-    Sender->move(static_cast<QWidget*>(Target)->x() + 140, 80);
+    Sender->move(static_cast<QWidget*>(Target)->x() + PARKEN_VERSATZ, PARKEN_OBEN);
   }
   // Without a target, or dropped into the dialog's top 20 pixels, the tile stays: the rule for
   // other targets would measure from the dialog's screen position and lose the tile off the dialog.

@@ -84,10 +84,6 @@ struct Spielfenster {
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
   }
-  ~Spielfenster() {
-    dlg_spiel = nullptr;
-    frm_main = nullptr;
-  }
   QAction* befehl(const QString& name) const { return f.findChild<QAction*>(name); }
 };
 

@@ -47,10 +47,10 @@ class TstDatei : public QObject {
   }
 
   // Reads a file into `ziel` (the test's window unless given) and returns the texts of the boxes
-  // shown meanwhile, each answered with OK; none is expected for a good file.
-  QStringList lies(const QString& datei, bool* ok = nullptr, Tfrm_main* ziel = nullptr) {
+  // shown meanwhile, each answered with OK; `boxen` are expected, none for a good file.
+  QStringList lies(const QString& datei, bool* ok, int boxen = 0, Tfrm_main* ziel = nullptr) {
     Modal m(3000);
-    for (int i = 0; i < 3; ++i) m.druecke(QStringLiteral("OK"));
+    for (int i = 0; i < boxen; ++i) m.druecke(QStringLiteral("OK"));
     const bool gelesen = (ziel ? ziel : f)->datei_lesen(QFile::encodeName(datei));
     if (ok) *ok = gelesen;
     return m.texte;
@@ -100,7 +100,7 @@ class TstDatei : public QObject {
 
     Tfrm_main g;
     bool ok = false;
-    QCOMPARE(lies(pfad("rund.zfd"), &ok, &g), QStringList());
+    QCOMPARE(lies(pfad("rund.zfd"), &ok, 0, &g), QStringList());
     QVERIFY(ok);
     QCOMPARE(g.spiele, 12);
     QCOMPARE(g.ziffern, 4);
@@ -139,7 +139,7 @@ class TstDatei : public QObject {
     QFETCH(QString, datei);
     f->spiele = 12;
     bool ok = true;
-    const QStringList texte = lies(daten(datei.toLatin1().constData()), &ok);
+    const QStringList texte = lies(daten(datei.toLatin1().constData()), &ok, 1);
     QVERIFY(!ok);
     QCOMPARE(texte, QStringList{QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs "
                                                "Datei. Versuchen Sie es mit einer anderen Datei.")});
@@ -148,12 +148,12 @@ class TstDatei : public QObject {
 
   void lesefehler() {
     bool ok = true;
-    QStringList texte = lies(daten("leer.zfd"), &ok);
+    QStringList texte = lies(daten("leer.zfd"), &ok, 1);
     QVERIFY(!ok);
     QCOMPARE(texte.size(), 1);
     QVERIFY(texte[0].endsWith(QStringLiteral(". Spiel kann nicht eingelesen werden.")));
     QVERIFY(texte[0].size() > 40);  // the failure's own text stands in front
-    texte = lies(pfad("gibt_es_nicht.zfd"), &ok);
+    texte = lies(pfad("gibt_es_nicht.zfd"), &ok, 1);
     QVERIFY(!ok);
     QCOMPARE(texte.size(), 1);
     QVERIFY(texte[0].endsWith(QStringLiteral(" Spiel kann nicht eingelesen werden.")));
@@ -204,7 +204,7 @@ class TstDatei : public QObject {
     }
     f->spiele = 15;
     bool ok = true;
-    const QStringList texte = lies(p, &ok);
+    const QStringList texte = lies(p, &ok, 1);
     QVERIFY(!ok);
     QCOMPARE(texte, QStringList{grund + QStringLiteral(" Spiel kann nicht eingelesen werden.")});
     QCOMPARE(f->spiele, 15);

@@ -69,7 +69,6 @@ class TstDateibefehle : public QObject {
   }
   void cleanup() {
     delete f;
-    dlg_spiel = nullptr;
     delete ordner;
   }
 

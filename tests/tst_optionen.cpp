@@ -56,11 +56,7 @@ class TstOptionen : public QObject {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
   }
-  void cleanup() {
-    delete f;
-    dlg_optionen = nullptr;
-    dlg_spiel = nullptr;
-  }
+  void cleanup() { delete f; }
 
   void aussehen() {
     Tdlg_optionen* d = dlg_optionen;

@@ -61,10 +61,7 @@ class TstSpiel : public QObject {
     // A game in progress would make New ask about saving; these games start fresh.
     f->spiel_aktiv = false;
   }
-  void cleanup() {
-    delete f;
-    dlg_spiel = nullptr;
-  }
+  void cleanup() { delete f; }
 
   void ein_zug_fuellt_reihe_0() {
     code_setzen({1, 2, 3, 4, 5, 6});

@@ -79,12 +79,7 @@ class TstTastatur : public QObject {
     f->edt_sp[3][2]->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), f->edt_sp[3][2]);
   }
-  void cleanup() {
-    delete f;
-    frm_main = nullptr;
-    dlg_spiel = nullptr;
-    dlg_optionen = nullptr;
-  }
+  void cleanup() { delete f; }
 
   void info_und_optionen_nur_mit_tasten() {
     Modal m;

@@ -82,9 +82,6 @@ class TstZugang : public QObject {
   }
   void cleanup() {
     delete f;
-    frm_main = nullptr;
-    dlg_spiel = nullptr;
-    dlg_optionen = nullptr;
     QApplication::setPalette(QPalette());
   }
 

@@ -28,7 +28,7 @@ class Anwendung : public QApplication {
   // F1 from the focused control (or the highlighted menu entry), walking outward.
   bool hilfe_von(QObject* start);
 
-  bool MainFormOnTaskBar = false;
+  // The help file the help handler names to the viewer; relative to the current directory.
   QString HelpFile;
   std::function<void(QObject* sender, const Exception& e)> OnException;
   std::function<bool(quint16 Command, qintptr Data, bool& CallHelp)> OnHelp;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 
@@ -68,4 +69,13 @@ std::optional<QByteArray> datei_einlesen(const QString& pfad, qint64 hoechstens,
 bool keine_gewoehnliche_datei(const QString& pfad) {
   struct stat st {};
   return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
+  QSaveFile f(pfad);
+  // Flushed before the commit: a full disk found only while committing would still commit an empty file.
+  if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit()) return true;
+  if (grund) *grund = f.errorString();
+  f.cancelWriting();
+  return false;
 }

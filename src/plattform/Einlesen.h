@@ -12,3 +12,8 @@ std::optional<QByteArray> datei_einlesen(const QString& pfad, qint64 hoechstens,
 // Whether `pfad` names something that exists and is not a regular file (links followed). Writers
 // refuse such targets: a FIFO would block them, and a file swapped in would replace a device.
 bool keine_gewoehnliche_datei(const QString& pfad);
+
+// Replaces `pfad` whole with `inhalt`, or creates it: written beside it and swapped in at the end,
+// so a failed write, a full disk included, leaves the old file as it was. On failure `grund` gets
+// the reason.
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 #include <cerrno>
@@ -91,12 +90,7 @@ bool aendern(Aenderung aenderung) {
   if (!a) return false;
   if (!a->mit_kopf()) a = kern::Ablage::neu();
   if (!aenderung(*a)) return true;
-  QSaveFile f(datei);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  const QByteArray b = a->bytes();
-  // Flushed before the commit: a full disk found only then would still commit an empty store.
-  if (f.write(b) != b.size() || !f.flush()) return false;
-  return f.commit();
+  return datei_ersetzen(datei, a->bytes());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 class QWidget;
 
 constexpr int SW_SHOWNORMAL = 1;
-constexpr int SW_MINIMIZE = 6;
 constexpr int SW_SHOWDEFAULT = 10;
 
 // The record with which the help viewer is started. cbSize keeps the size the record has on the
@@ -49,6 +48,8 @@ QString hilfe_ordner();
 QString hilfe_servername(const QString& titel);
 // Whether the other end of a connected local socket runs as this user. Both sides check it.
 bool gleicher_nutzer(int fd);
+// The help viewer's window title: the game finds and closes the viewer by it.
+inline const QString HILFE_TITEL = QStringLiteral("Programm Zahlfuchs");
 inline constexpr char HILFE_BITTE[] = "zahlfuchs-hilfe schliessen\n";
 inline constexpr char HILFE_ANTWORT[] = "zahlfuchs-hilfe geschlossen\n";
 

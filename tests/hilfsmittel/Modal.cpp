@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -12,39 +11,49 @@
 #include <QTimer>
 #include <QWindow>
 
-Modal::Modal(int frist_ms) : takt(new QTimer(this)), frist(frist_ms) {
+Modal::Modal(int frist_ms, std::source_location ort) : angelegt(ort), takt(new QTimer(this)), frist(frist_ms) {
+  uhr.start();
   takt->setInterval(10);
   connect(takt, &QTimer::timeout, this, &Modal::pruefen);
   takt->start();
 }
 
-Modal::~Modal() = default;
+Modal::~Modal() {
+  // A window the test expected never came: fail here, unless the test failed already.
+  if (!schritte.isEmpty() && !fehlschlag && !QTest::currentTestFailed())
+    scheitern("Das erwartete modale Fenster erschien nicht", schritte.first().ort);
+}
 
-Modal& Modal::dann(Schritt schritt) {
-  if (schritte.isEmpty()) seit = QDateTime::currentMSecsSinceEpoch();
-  schritte << std::move(schritt);
+Modal& Modal::dann(Schritt schritt, std::source_location ort) {
+  if (schritte.isEmpty()) seit = uhr.elapsed();
+  schritte << Eintrag{std::move(schritt), ort};
   return *this;
 }
 
-Modal& Modal::druecke(const QString& beschriftung) {
-  return dann([beschriftung](QWidget* w) { klicke(w, beschriftung); });
+Modal& Modal::druecke(const QString& beschriftung, std::source_location ort) {
+  return dann([beschriftung](QWidget* w) { klicke(w, beschriftung); }, ort);
+}
+
+void Modal::scheitern(const char* grund, const std::source_location& wo) {
+  fehlschlag = true;
+  QTest::qFail(grund, wo.file_name(), static_cast<int>(wo.line()));
 }
 
 void Modal::pruefen() {
   QWidget* w = QApplication::activeModalWidget();
-  const qint64 jetzt = QDateTime::currentMSecsSinceEpoch();
+  const qint64 jetzt = uhr.elapsed();
 
   // The window answered last is still closing: wait for it.
   if (w && w == zuletzt && w->isVisible()) {
-    if (jetzt - seit > frist) aufgeben(w, "Ein beantwortetes Fenster blieb offen");
+    if (jetzt - seit > frist) aufgeben(w, "Ein beantwortetes Fenster blieb offen", angelegt);
     return;
   }
   if (!w || !w->isVisible()) {
     zuletzt = nullptr;
     if (!schritte.isEmpty() && jetzt - seit > frist) {
-      fehlschlag = true;
+      const std::source_location wo = schritte.first().ort;
       schritte.clear();
-      QTest::qFail("Das erwartete modale Fenster erschien nicht", __FILE__, __LINE__);
+      scheitern("Das erwartete modale Fenster erschien nicht", wo);
     }
     return;
   }
@@ -52,7 +61,7 @@ void Modal::pruefen() {
     // Nothing was expected: close it so the test does not hang, and fail.
     if (jetzt - seit > frist) {
       texte << fenstertext(w);
-      aufgeben(w, "Ein unerwartetes modales Fenster erschien");
+      aufgeben(w, "Ein unerwartetes modales Fenster erschien", angelegt);
     }
     return;
   }
@@ -65,18 +74,17 @@ void Modal::pruefen() {
   seit = jetzt;
   texte << fenstertext(w);
   titel << w->windowTitle();
-  Schritt s = schritte.takeFirst();
+  Schritt s = schritte.takeFirst().schritt;
   s(w);
 }
 
-void Modal::aufgeben(QWidget* w, const char* grund) {
+void Modal::aufgeben(QWidget* w, const char* grund, const std::source_location& wo) {
   // Closed here, so the test goes on to report instead of hanging on the window.
-  fehlschlag = true;
   if (auto* d = qobject_cast<QDialog*>(w))
     d->reject();
   else
     w->close();
-  QTest::qFail(grund, __FILE__, __LINE__);
+  scheitern(grund, wo);
 }
 
 bool Modal::eventFilter(QObject* o, QEvent* e) {

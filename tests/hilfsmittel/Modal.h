@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <source_location>
 
 class QAbstractButton;
 class QTimer;
@@ -13,20 +15,21 @@ class QTimer;
 // Answers the modal windows that a test provokes, one after the other, as a person would: each
 // step gets the next modal window that opens, reads it and presses a button. A window that is
 // still open after the deadline is closed here and the test fails, so no test hangs on a dialog
-// and no "cancel" test passes by accident.
+// and no "cancel" test passes by accident. Answers still queued when the helper goes out of scope
+// fail the test too. Failures name the place in the test that set the helper up or queued the step.
 class Modal : public QObject {
   Q_OBJECT
 
  public:
   using Schritt = std::function<void(QWidget* fenster)>;
 
-  explicit Modal(int frist_ms = 8000);
+  explicit Modal(int frist_ms = 8000, std::source_location ort = std::source_location::current());
   ~Modal() override;
 
   // Queues an answer for the next modal window. Returns *this for chaining.
-  Modal& dann(Schritt schritt);
+  Modal& dann(Schritt schritt, std::source_location ort = std::source_location::current());
   // Shortcuts: press the button with this caption (as shown, "&" included), remembering the text.
-  Modal& druecke(const QString& beschriftung);
+  Modal& druecke(const QString& beschriftung, std::source_location ort = std::source_location::current());
 
   bool fertig() const { return schritte.isEmpty() && !fehlschlag; }
   int offen() const { return static_cast<int>(schritte.size()); }
@@ -39,9 +42,17 @@ class Modal : public QObject {
 
  private:
   void pruefen();
-  void aufgeben(QWidget* w, const char* grund);
+  void aufgeben(QWidget* w, const char* grund, const std::source_location& wo);
+  void scheitern(const char* grund, const std::source_location& wo);
 
-  QList<Schritt> schritte;
+  struct Eintrag {
+    Schritt schritt;
+    std::source_location ort;
+  };
+  QList<Eintrag> schritte;
+  std::source_location angelegt;
+  // Monotonic: a change of the wall clock neither fires nor stalls a deadline.
+  QElapsedTimer uhr;
   QPointer<QWidget> zuletzt;
   QTimer* takt;
   qint64 seit = 0;

@@ -23,6 +23,7 @@ inline void ablage_mit_vorgaben() {
   int main(int argc, char** argv) {                                    \
     Anwendung app(argc, argv);                                         \
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs")); \
+    app.HelpFile = QStringLiteral(".\\Zahlfuchs.chm");                 \
     ablage_mit_vorgaben();                                             \
     Klasse suite;                                                      \
     return QTest::qExec(&suite, argc, argv);                           \
