@@ -26,45 +26,18 @@
 
 #include "MainKopf.h"
 #include "auswertung_dlg.h"
+#include "messen.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Registry.h"
 #include "spiel_dlg.h"
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-
 [[noreturn]] void abbruch(const char* text) {
   std::fprintf(stderr, "zf_auswertung: %s\n", text);
   std::fflush(stderr);
   std::_Exit(2);
 }
-
-// Notes the end of the event delivery in which the watched window's child `ziel` was painted.
-class Messanwendung : public Anwendung {
- public:
-  using Anwendung::Anwendung;
-
-  QWidget* ziel = nullptr;
-  bool gemalt = false;
-  bool fertig = false;
-  Uhr::time_point ende;
-
-  bool notify(QObject* empfaenger, QEvent* e) override {
-    ++tiefe;
-    const bool r = Anwendung::notify(empfaenger, e);
-    --tiefe;
-    if (ziel && empfaenger == ziel && e->type() == QEvent::Paint) gemalt = true;
-    if (tiefe == 0 && gemalt && !fertig) {
-      ende = Uhr::now();
-      fertig = true;
-    }
-    return r;
-  }
-
- private:
-  int tiefe = 0;
-};
 
 Messanwendung* app = nullptr;
 double cpu = 0;  // CPU time of the last opening
@@ -73,12 +46,6 @@ double cpu_ms() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // Answers every modal window as it comes: `antwort` gets it once it is on screen.
@@ -111,9 +78,7 @@ void zug(const qint32 tipp[Tfrm_main::STELLEN]) {
 // gives, and closes it.
 template <class Dialog>
 double oeffnen(QAction* befehl, QWidget* (*teil)(Dialog*)) {
-  app->gemalt = false;
-  app->fertig = false;
-  app->ziel = nullptr;
+  app->beobachten(nullptr);
   QTimer::singleShot(0, [] {
     beantworten([](QWidget* m) {
       auto* d = qobject_cast<Dialog*>(m);

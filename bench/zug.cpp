@@ -24,13 +24,12 @@
 #include <vector>
 
 #include "MainKopf.h"
+#include "messen.h"
 #include "optionen_dlg.h"
 #include "plattform/Anwendung.h"
 #include "spiel_dlg.h"
 
 namespace {
-
-using Uhr = std::chrono::steady_clock;
 
 double ms(Uhr::time_point von, Uhr::time_point bis) {
   return std::chrono::duration<double, std::milli>(bis - von).count();
@@ -41,33 +40,6 @@ double ms(Uhr::time_point von, Uhr::time_point bis) {
   std::fflush(stderr);
   std::_Exit(2);
 }
-
-// Sees every event delivery; notes when the watched cell has been painted with a text.
-class Messanwendung : public Anwendung {
- public:
-  using Anwendung::Anwendung;
-
-  QLineEdit* zelle = nullptr;
-  bool gemalt = false;
-  bool fertig = false;
-  Uhr::time_point ende;
-
-  bool notify(QObject* empfaenger, QEvent* e) override {
-    ++tiefe;
-    const bool r = Anwendung::notify(empfaenger, e);
-    --tiefe;
-    if (zelle && empfaenger == zelle && e->type() == QEvent::Paint && !zelle->text().isEmpty()) gemalt = true;
-    // The outermost delivery holds the whole repaint: all dirty widgets and the flush.
-    if (tiefe == 0 && gemalt && !fertig) {
-      ende = Uhr::now();
-      fertig = true;
-    }
-    return r;
-  }
-
- private:
-  int tiefe = 0;
-};
 
 // Runs the event loop until `bedingung` holds; gives up after `frist_ms`.
 template <class F>
@@ -84,12 +56,6 @@ void warten_bis(F bedingung, int frist_ms, const char* was) {
 void ruhe(int ms_lang) {
   const Uhr::time_point bis = Uhr::now() + std::chrono::milliseconds(ms_lang);
   warten_bis([bis] { return Uhr::now() >= bis; }, ms_lang + 5000, "Uhr steht");
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 double quantil(std::vector<double> v, double q) {
@@ -137,9 +103,8 @@ int main(int argc, char* argv[]) {
     const int n = std::clamp(frm_main->ziffern, 0, static_cast<int>(Tfrm_main::STELLEN));
     if (std::equal(tipp, tipp + n, frm_main->gesucht)) tipp[0] = (frm_main->gesucht[0] + 1) % 10;
 
-    app.zelle = frm_main->edt_s[r];
-    app.gemalt = false;
-    app.fertig = false;
+    QLineEdit* zelle = frm_main->edt_s[r];
+    app.beobachten(zelle, [zelle] { return !zelle->text().isEmpty(); });
     bool geklickt = false;
 
     // The person at the dialog: waits until it is on screen and settled, enters the guess, clicks OK.
@@ -179,7 +144,7 @@ int main(int argc, char* argv[]) {
       bis_rueckkehr.push_back(ms(klick, rueckkehr));
     }
   }
-  app.zelle = nullptr;
+  app.beobachten(nullptr);
 
   std::printf("zuege=%zu median_ms=%.3f p10_ms=%.3f p90_ms=%.3f max_ms=%.3f median_bis_rueckkehr_ms=%.3f\n",
               gesamt.size(), median(gesamt), quantil(gesamt, 0.1), quantil(gesamt, 0.9),

@@ -6,21 +6,13 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielzug.h"
 #include "Testmain.h"
 #include "spiel_dlg.h"
 
 namespace {
 
 using Ziffern = std::array<int, 6>;
-
-Modal::Schritt tippen(Ziffern tipp) {
-  return [tipp](QWidget* w) {
-    auto* d = qobject_cast<Tdlg_spiel*>(w);
-    if (!d) return QTest::qFail("Nicht der Dialog \"Spiel eingeben\"", __FILE__, __LINE__);
-    for (int p = 0; p < 6; ++p) d->spe_zahl[p]->setValue(tipp[p]);
-    klicke(d, QStringLiteral("OK"));
-  };
-}
 
 }  // namespace
 
