@@ -1,8 +1,11 @@
 #include "plattform/Anwendung.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
+#include <QWindow>
 
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
@@ -11,13 +14,58 @@ Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
 
 Anwendung* Anwendung::instanz() { return qobject_cast<Anwendung*>(QCoreApplication::instance()); }
 
+namespace {
+
+bool splash_sichtbar() {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowType() == Qt::SplashScreen && w->isVisible()) return true;
+  return false;
+}
+
+// A dialog that opens while the splash is up would open behind it, the splash staying on top of
+// everything: the dialog is put on the same level, where the newer window comes first.
+void ueber_splash(QWidget* w) {
+  QWindow* fenster = w->windowHandle();
+  if (!fenster || w->windowType() == Qt::SplashScreen || !qobject_cast<QDialog*>(w)) return;
+  if (!(w->windowFlags() & Qt::WindowStaysOnTopHint)) fenster->setFlag(Qt::WindowStaysOnTopHint, splash_sichtbar());
+}
+
+// Some window managers offer a minimise button on every dialog. A modal dialog minimised would
+// take the whole program out of sight while it still waits for an answer: it comes back at once.
+void nicht_minimiert(QWidget* w) {
+  if (!w->isWindow() || w->windowModality() == Qt::NonModal || !(w->windowState() & Qt::WindowMinimized)) return;
+  QTimer::singleShot(0, w, [w] {
+    for (QWidget* p = w->parentWidget() ? w->parentWidget()->window() : nullptr; p;
+         p = p->parentWidget() ? p->parentWidget()->window() : nullptr)
+      if (p->windowState() & Qt::WindowMinimized) p->setWindowState(p->windowState() & ~Qt::WindowMinimized);
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->activateWindow();
+  });
+}
+
+}  // namespace
+
 bool Anwendung::notify(QObject* receiver, QEvent* e) {
   try {
-    // A key reaches the window first, which hands it on to a widget: asking at both would start two
-    // viewers for one press.
-    if (e->type() == QEvent::KeyPress && receiver->isWidgetType()) {
-      auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && hilfe_taste(receiver)) return true;
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        // A key reaches the window first, which hands it on to a widget: asking at both would start
+        // two viewers for one press.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && receiver->isWidgetType() &&
+            hilfe_taste(receiver))
+          return true;
+        break;
+      }
+      case QEvent::Show:
+        if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow())
+          ueber_splash(static_cast<QWidget*>(receiver));
+        break;
+      case QEvent::WindowStateChange:
+        if (receiver->isWidgetType()) nicht_minimiert(static_cast<QWidget*>(receiver));
+        break;
+      default:
+        break;
     }
     return QApplication::notify(receiver, e);
   } catch (const Exception& ex) {

@@ -170,6 +170,18 @@ void XSicht::schliessen(Fenster w) {
   xcb_flush(c);
 }
 
+void XSicht::minimieren(Fenster w) {
+  xcb_client_message_event_t e{};
+  e.response_type = XCB_CLIENT_MESSAGE;
+  e.format = 32;
+  e.window = w;
+  e.type = atom("WM_CHANGE_STATE");
+  e.data.data32[0] = 3;  // IconicState
+  xcb_send_event(c, 0, wurzel, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&e));
+  xcb_flush(c);
+}
+
 void XSicht::platzieren(Fenster w, const QRect& aussen) {
   // _NET_MOVERESIZE_WINDOW with north-west gravity: x, y place the frame, width and height the
   // client; the frame is what the player sees and what is asked for.

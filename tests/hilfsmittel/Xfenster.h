@@ -55,6 +55,8 @@ class XSicht {
 
   // As the close box does: WM_DELETE_WINDOW.
   void schliessen(Fenster w);
+  // As a minimise button does: WM_CHANGE_STATE to IconicState.
+  void minimieren(Fenster w);
   // As the player dragging the frame: the outer rectangle through the window manager.
   void platzieren(Fenster w, const QRect& aussen);
   // A key (X keysym, e.g. 0xffbe for F1) pressed and released through XTest, with modifiers
