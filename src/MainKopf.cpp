@@ -3,9 +3,14 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
 
 #include "Splash.h"
 #include "plattform/Anwendung.h"
@@ -98,13 +103,13 @@ void Tfrm_main::FormCreate(QObject*) {
     reg.RootKey = HKEY_CURRENT_USER;
     if (reg.KeyExists(SCHLUESSEL)) {
       reg.OpenKey(SCHLUESSEL, true);
-      // Each value takes effect as soon as it is read; a failure keeps what came before.
-      move(x(), reg.ReadInteger(QStringLiteral("top")));
-      move(reg.ReadInteger(QStringLiteral("left")), y());
-      gespeicherte_groesse = QSize(reg.ReadInteger(QStringLiteral("width")), frameGeometry().height());
-      resize(aussen_zu_innen(gespeicherte_groesse));
-      gespeicherte_groesse.setHeight(reg.ReadInteger(QStringLiteral("height")));
-      resize(aussen_zu_innen(gespeicherte_groesse));
+      // Each value takes effect as soon as it is read; a failure keeps what came before. The
+      // window is placed from them once, below, fitted to the screen: a stored size may be
+      // anything, and taken as it stands it could cost gigabytes.
+      platz.oben = reg.ReadInteger(QStringLiteral("top"));
+      platz.links = reg.ReadInteger(QStringLiteral("left"));
+      platz.breite = reg.ReadInteger(QStringLiteral("width"));
+      platz.hoehe = reg.ReadInteger(QStringLiteral("height"));
       spiele = reg.ReadInteger(QStringLiteral("spiele"));
       ziffern = reg.ReadInteger(QStringLiteral("ziffern"));
       zeit = reg.ReadBool(QStringLiteral("zeit"));
@@ -113,23 +118,103 @@ void Tfrm_main::FormCreate(QObject*) {
       reg.CreateKey(SCHLUESSEL);
     }
   } catch (const Exception& e) {
+    platzieren();
     meldung_fehler(e.Message + QStringLiteral(" Registry konnte nicht gelesen werden."));
   } catch (...) {
     verdrahten();
     throw;
   }
+  platzieren();
   verdrahten();
 }
 
-QSize Tfrm_main::aussen_zu_innen(QSize aussen) const { return aussen - (frameGeometry().size() - size()); }
+namespace {
+
+// The available area of the screen that shows most of `r`, or of the primary screen when none does.
+QRect freie_flaeche(const QRect& r) {
+  QRect beste;
+  qint64 groesste = 0;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect schnitt = s->availableGeometry().intersected(r);
+    const qint64 flaeche = qint64(schnitt.width()) * schnitt.height();
+    if (!schnitt.isEmpty() && flaeche > groesste) {
+      groesste = flaeche;
+      beste = s->availableGeometry();
+    }
+  }
+  if (beste.isNull())
+    if (const QScreen* s = QGuiApplication::primaryScreen()) beste = s->availableGeometry();
+  return beste;
+}
+
+// Shrunk to the area and moved fully into it.
+QRect eingepasst(QRect r, const QRect& frei) {
+  if (frei.isEmpty()) return r;
+  r.setSize(r.size().boundedTo(frei.size()));
+  r.moveLeft(std::clamp(r.left(), frei.left(), frei.right() - r.width() + 1));
+  r.moveTop(std::clamp(r.top(), frei.top(), frei.bottom() - r.height() + 1));
+  return r;
+}
+
+// Runs once, when the window is first on the screen.
+class Gerahmt : public QObject {
+ public:
+  Gerahmt(std::function<void()> f, QObject* parent) : QObject(parent), dann(std::move(f)) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed()) {
+      o->removeEventFilter(this);
+      QTimer::singleShot(0, o, dann);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> dann;
+};
+
+int begrenzt(qint64 v) { return int(std::clamp<qint64>(v, -(1 << 24), 1 << 24)); }
+
+}  // namespace
+
+QRect Tfrm_main::aussen_soll() const {
+  // The values are the outer placement, frame included; what was not stored stays as it is.
+  const QRect jetzt = frameGeometry();
+  const int links = begrenzt(platz.links.value_or(jetzt.left()));
+  const int oben = begrenzt(platz.oben.value_or(jetzt.top()));
+  const int breite = begrenzt(platz.breite.value_or(jetzt.width()));
+  const int hoehe = begrenzt(platz.hoehe.value_or(jetzt.height()));
+  QRect r(links, oben, std::max(breite, 1), std::max(hoehe, 1));
+  return eingepasst(r, freie_flaeche(r));
+}
+
+void Tfrm_main::platzieren() {
+  // Before the first showing the frame is not known yet: the client gets the outer size and is
+  // shrunk to its true size once the window manager has framed it (aussen_setzen).
+  const QRect soll = aussen_soll();
+  // Without a stored position the window manager places the window.
+  if (platz.links || platz.oben) move(soll.topLeft());
+  resize(soll.size() - (frameGeometry().size() - size()));
+}
+
+void Tfrm_main::aussen_setzen() {
+  const QRect soll = aussen_soll();
+  if (frameGeometry() == soll) return;
+  move(soll.topLeft());
+  resize(soll.size() - (frameGeometry().size() - size()));
+}
 
 void Tfrm_main::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!erstmals_gezeigt && !e->spontaneous()) {
     erstmals_gezeigt = true;
-    if (gespeicherte_groesse.isValid()) {
-      // The stored size is the outer one; the frame is known only once the window is up.
-      QTimer::singleShot(0, this, [this] { resize(aussen_zu_innen(gespeicherte_groesse)); });
+    // Once the window manager has framed the window, the frame is known and the stored outer
+    // placement can be met to the pixel.
+    if (QWindow* w = windowHandle()) {
+      auto* gerahmt = new Gerahmt([this] { aussen_setzen(); }, w);
+      w->installEventFilter(gerahmt);
     }
     FormShow(this);
   }

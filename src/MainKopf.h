@@ -176,7 +176,11 @@ class Tfrm_main : public QMainWindow {
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
 
-  QSize aussen_zu_innen(QSize aussen) const;
+  // The stored outer placement, fitted to the screen; applied before the first showing and met
+  // to the pixel once the frame is known.
+  QRect aussen_soll() const;
+  void platzieren();
+  void aussen_setzen();
 
   // Writes what the store could not take yet; true when nothing is left over.
   bool statistik_nachtragen();
@@ -191,7 +195,9 @@ class Tfrm_main : public QMainWindow {
   QList<kern::Spielende> ungezaehlt;  // games not yet in the store
 
   bool erstmals_gezeigt = false;
-  QSize gespeicherte_groesse;
+  struct {
+    std::optional<int> links, oben, breite, hoehe;
+  } platz;
 };
 
 extern Tfrm_main* frm_main;

@@ -135,7 +135,7 @@ void Tfrm_main::befehle_erzeugen() {
   Spiel2 = eintrag(act_play, "Spiel2");
   N4 = pop_menu->addSeparator();
   N4->setObjectName(QStringLiteral("N4"));
-  N4->setText(QStringLiteral("-"));
+  // The "-" it was drawn as is what makes it a separator; given as text, the style would print it.
   Neu1 = eintrag(act_new, "Neu1");
   ffnen1 = eintrag(act_open, "ffnen1");
   Speichern1 = eintrag(act_save, "Speichern1");

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 #include "plattform/Anwendung.h"
@@ -71,6 +72,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
   lineEdit()->setMaxLength(1);
   // Tiles are dropped on the field, not on the text inside it.
   lineEdit()->setAcceptDrops(false);
+  lineEdit()->installEventFilter(this);
 }
 
 bool TSpinEdit::zeichen_erlaubt(QChar c) const {
@@ -116,12 +118,26 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // The field holds one character: a new one takes the place of the old instead of being refused.
+  if (!befehl && t.size() == 1 && zeichen_erlaubt(t.front()) && !lineEdit()->hasSelectedText() &&
+      lineEdit()->text().size() >= lineEdit()->maxLength())
+    lineEdit()->selectAll();
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     Halten h(text_halten);
     QSpinBox::keyPressEvent(e);
     return;
   }
   QSpinBox::keyPressEvent(e);
+}
+
+bool TSpinEdit::eventFilter(QObject* o, QEvent* e) {
+  // A click into the field selects its character, so what is typed next replaces it.
+  if (o == lineEdit() && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && !lineEdit()->hasSelectedText())
+    QTimer::singleShot(0, lineEdit(), [l = lineEdit()] {
+      if (l->hasFocus()) l->selectAll();
+    });
+  return QSpinBox::eventFilter(o, e);
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* e) {
@@ -228,7 +244,18 @@ void Tdlg_spiel::setVisible(bool visible) {
     }
     move(r.topLeft());
   }
+  const bool oeffnen = visible && !isVisible();
   QDialog::setVisible(visible);
+  if (oeffnen) {
+    // Every opening starts at the first digit, selected: typing a guess with Tab between the
+    // digits fills the positions in order.
+    for (TSpinEdit* f : spe_zahl) {
+      if (f->isHidden()) continue;
+      f->setFocus(Qt::TabFocusReason);
+      f->lineEdit()->selectAll();
+      break;
+    }
+  }
 }
 
 void Tdlg_spiel::done(int r) {

@@ -34,6 +34,7 @@ class TSpinEdit : public QSpinBox {
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -305,7 +305,7 @@ class TstBefehle : public QObject {
     } else if (ort == QStringLiteral("pop_menu")) {
       QCOMPARE(namen(s.f.pop_menu->actions()), (QStringList{"Spiel2", "N4", "Neu1", "ffnen1", "Speichern1"}));
       QVERIFY(s.f.N4->isSeparator());
-      QCOMPARE(s.f.N4->text(), QStringLiteral("-"));
+      QVERIFY(s.f.N4->text().isEmpty());
       QCOMPARE(s.f.Spiel2->shortcut(), s.befehl("act_play")->shortcut());
       for (QAction* eintrag : s.f.pop_menu->actions()) {
         if (eintrag->isSeparator()) continue;

@@ -49,10 +49,8 @@ Knoepfe verlangt(XSicht& x, XSicht::Fenster w) {
     return (feld & alle) ? !(feld & bit) : bool(feld & bit);
   };
   const bool fn = h[0] & MWM_HINTS_FUNCTIONS, dec = h[0] & MWM_HINTS_DECORATIONS;
-  k.minimieren =
-      hat(fn, h[1], MWM_FUNC_ALL, MWM_FUNC_MINIMIZE) && hat(dec, h[2], MWM_DECOR_ALL, MWM_DECOR_MINIMIZE);
-  k.maximieren =
-      hat(fn, h[1], MWM_FUNC_ALL, MWM_FUNC_MAXIMIZE) && hat(dec, h[2], MWM_DECOR_ALL, MWM_DECOR_MAXIMIZE);
+  k.minimieren = hat(fn, h[1], MWM_FUNC_ALL, MWM_FUNC_MINIMIZE) && hat(dec, h[2], MWM_DECOR_ALL, MWM_DECOR_MINIMIZE);
+  k.maximieren = hat(fn, h[1], MWM_FUNC_ALL, MWM_FUNC_MAXIMIZE) && hat(dec, h[2], MWM_DECOR_ALL, MWM_DECOR_MAXIMIZE);
   k.schliessen = hat(fn, h[1], MWM_FUNC_ALL, MWM_FUNC_CLOSE);
   return k;
 }
@@ -82,9 +80,8 @@ class TstDesktopFenster : public QObject {
 
   // Up on the screen and managed by the window manager.
   bool oben(QWidget* w) {
-    return XSicht::bis([&] {
-      return w->isVisible() && x->sichtbar(xfenster(w)) && x->clients().contains(xfenster(w));
-    });
+    return XSicht::bis(
+        [&] { return w->isVisible() && x->sichtbar(xfenster(w)) && x->clients().contains(xfenster(w)); });
   }
 
  private Q_SLOTS:
@@ -144,11 +141,15 @@ class TstDesktopFenster : public QObject {
         erlaubt = x->atomliste(xfenster(w), "_NET_WM_ALLOWED_ACTIONS");
         w->installEventFilter(&zaehler);
         x->minimieren(xfenster(w));
-        zurueck = XSicht::bis([&] { return zaehler.mal > 0; }, 5000) && XSicht::bis([&] {
-          return x->sichtbar(xfenster(w)) && x->sichtbar(xfenster(f)) && !(w->windowState() & Qt::WindowMinimized);
-        });
+        zurueck =
+            XSicht::bis([&] { return zaehler.mal > 0; }, 5000) && XSicht::bis([&] {
+              return x->sichtbar(xfenster(w)) && x->sichtbar(xfenster(f)) && !(w->windowState() & Qt::WindowMinimized);
+            });
         w->removeEventFilter(&zaehler);
-        if (!zurueck) qInfo() << "DBG" << zaehler.mal << x->zahlen(xfenster(w), "WM_STATE") << x->atomliste(xfenster(w), "_NET_WM_STATE") << x->sichtbar(xfenster(w)) << x->sichtbar(xfenster(f)) << w->windowState() << f->windowState();
+        if (!zurueck)
+          qInfo() << "DBG" << zaehler.mal << x->zahlen(xfenster(w), "WM_STATE")
+                  << x->atomliste(xfenster(w), "_NET_WM_STATE") << x->sichtbar(xfenster(w)) << x->sichtbar(xfenster(f))
+                  << w->windowState() << f->windowState();
       }
       if (auto* b = qobject_cast<QMessageBox*>(w))
         b->escapeButton()->click();

@@ -266,6 +266,8 @@ class TstSpielDlg : public QObject {
     QCOMPARE(f->Value(), wert);
   }
 
+  // One character per field: what is typed into a full field takes the place of what it held,
+  // also with the cursor behind it; a refused key leaves it.
   void nur_ein_zeichen() {
     Tdlg_spiel d;
     QVERIFY(zeigen(d));
@@ -273,11 +275,33 @@ class TstSpielDlg : public QObject {
     f->setFocus();
     f->lineEdit()->end(false);
     tippe(f, QStringLiteral("3"));
-    QCOMPARE(f->text(), QStringLiteral("5"));
-    QTest::keyClick(f, Qt::Key_Backspace);
-    QTest::keyClicks(f, QStringLiteral("38"));
     QCOMPARE(f->text(), QStringLiteral("3"));
-    QCOMPARE(f->Value(), 3);
+    QTest::keyClicks(f, QStringLiteral("38"));
+    QCOMPARE(f->text(), QStringLiteral("8"));
+    QCOMPARE(f->Value(), 8);
+    QTest::keyClick(f, Qt::Key_X);
+    QCOMPARE(f->text(), QStringLiteral("8"));
+  }
+
+  // Every opening puts the keyboard on the first visible field with its digit selected, so a
+  // guess typed with Tab between the digits fills the positions in order.
+  void oeffnen_beginnt_beim_ersten_feld() {
+    Tdlg_spiel d;
+    for (int runde = 0; runde < 2; ++runde) {
+      QVERIFY(zeigen(d));
+      QCOMPARE(d.focusWidget(), d.spe_zahl[0]);
+      QCOMPARE(d.spe_zahl[0]->lineEdit()->selectedText(), d.spe_zahl[0]->text());
+      for (const char* z : {"3", "1", "4", "1", "5", "9"}) {
+        QTest::keyClicks(d.focusWidget(), QString::fromLatin1(z));
+        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+      }
+      QList<int> werte;
+      for (TSpinEdit* f : d.spe_zahl) werte << f->Value();
+      QCOMPARE(werte, (QList<int>{3, 1, 4, 1, 5, 9}));
+      // The next opening starts at the first field again, wherever the focus was left.
+      d.spe_zahl[3]->setFocus();
+      d.hide();
+    }
   }
 
   void schritte_data() {
