@@ -82,6 +82,10 @@ struct Hilfe {
   qsizetype namen() const { return zahl(16); }
   qsizetype knoten(int k) const { return baum() + 22 * k; }
   qsizetype seite(int k) const { return daten() + zahl(knoten(k) + 10); }
+  bool ablegen(const QString& pfad) const {
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
+  }
   // Puts `block` (length and bytes) behind the file as node k's page, packed or not.
   void seite_anhaengen(int k, const QByteArray& block, bool gepackt) {
     const quint32 o = static_cast<quint32>(b.size() - daten());
@@ -347,10 +351,7 @@ class TstHh : public QObject {
         break;
     }
     const QString pfad = ordner + QStringLiteral("/beschaedigt.chm");
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(h.b);
-    f.close();
+    QVERIFY(h.ablegen(pfad));
 
     Betrachter b;
     QVERIFY(!b.datei_laden(pfad));
@@ -367,10 +368,7 @@ class TstHh : public QObject {
     const QByteArray html = h.b.mid(seite + 4, h.zahl(seite));
     h.seite_anhaengen(2, qCompress(html), true);
     const QString pfad = ordner + QStringLiteral("/gepackt.chm");
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(h.b);
-    f.close();
+    QVERIFY(h.ablegen(pfad));
 
     Betrachter b;
     QVERIFY(b.datei_laden(pfad));
