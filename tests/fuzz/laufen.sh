@@ -10,7 +10,7 @@ arbeit="$bau/korpus-arbeit"
 fehler=0
 printf '%-16s %12s %8s  %s\n' Ziel Ausführungen Sekunden Ergebnis
 for programm in "$bau"/tests/fuzz/fuzz_*; do
-  [ -x "$programm" ] || continue
+  [ -f "$programm" ] && [ -x "$programm" ] || continue
   name=${programm##*/fuzz_}
   mkdir -p "$arbeit/$name"
   log="$bau/fuzz_$name.log"
