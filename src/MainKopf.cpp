@@ -1,5 +1,6 @@
 #include "MainKopf.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -36,6 +37,8 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
                                 {QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32)},
                                 {QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256)}});
   setWindowIcon(icon);
+  // Every window without one of its own, message boxes included, shows the program's icon.
+  QApplication::setWindowIcon(icon);
   setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
 

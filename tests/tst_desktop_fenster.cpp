@@ -131,6 +131,7 @@ class TstDesktopFenster : public QObject {
     QStringList erlaubt;
     QString gefunden;
     bool zurueck = false;
+    bool icon_gleich = false;
     Minimiert zaehler;
     Modal m(20000);
     m.dann([&](QWidget* w) {
@@ -139,6 +140,7 @@ class TstDesktopFenster : public QObject {
       if (oben(w) && XSicht::bis([&] { return x->aktiv() == xfenster(w); })) {
         k = verlangt(*x, xfenster(w));
         erlaubt = x->atomliste(xfenster(w), "_NET_WM_ALLOWED_ACTIONS");
+        icon_gleich = x->zahlen(xfenster(w), "_NET_WM_ICON") == x->zahlen(xfenster(f), "_NET_WM_ICON");
         w->installEventFilter(&zaehler);
         x->minimieren(xfenster(w));
         zurueck =
@@ -170,6 +172,8 @@ class TstDesktopFenster : public QObject {
     QVERIFY(!erlaubt.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")));
     QVERIFY(!erlaubt.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")));
     QVERIFY2(zurueck, "minimiert bleibt das Programm verschwunden");
+    // The program's icon, the same as the main window's.
+    QVERIFY(icon_gleich);
     QVERIFY(XSicht::bis([&] { return x->sichtbar(xfenster(f)) && !(f->windowState() & Qt::WindowMinimized); }));
   }
 };
