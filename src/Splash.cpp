@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
+
+#include "plattform/Bild.h"
 
 Tfrm_splash* frm_splash = nullptr;
 
@@ -24,19 +26,17 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(Panel1->contentsRect().adjusted(2, 2, -2, -2));
-  // Stretched once here, so the label holds only the picture it shows. An uncompressed bitmap of
-  // known format and a bilinear stretch keep this short: it delays the main window.
-  QImageReader leser(QStringLiteral(":/bilder/splash.bmp"), "bmp");
+  // Drawn to the box's size for 1x, 2x and 3x when the game was built: stretching the bitmap here
+  // took a fifth of the start-up. Other ratios take the next larger drawing and scale it down.
+  const qreal skala = devicePixelRatioF();
+  const QSize pixel = (QSizeF(Image1->size()) * skala).toSize();
+  QImageReader leser(bild_datei({{QStringLiteral(":/bilder/splash.png"), Image1->size()}}, pixel), "png");
   leser.setAutoDetectImageFormat(false);
-  const QImage bild = leser.read();
-  QImage gestreckt(Image1->size(), QImage::Format_RGB32);
-  gestreckt.fill(Qt::white);
-  {
-    QPainter maler(&gestreckt);
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawImage(gestreckt.rect(), bild);
-  }
-  Image1->setPixmap(QPixmap::fromImage(std::move(gestreckt)));
+  QImage bild = leser.read();
+  if (bild.size() != pixel) bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QPixmap p = QPixmap::fromImage(std::move(bild));
+  p.setDevicePixelRatio(skala);
+  Image1->setPixmap(p);
 
   if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -688,6 +689,30 @@ QImage splash() {
   return bild;
 }
 
+// The splash stretched to its box (475 x 371 at 1x) for each scale, from the bitmap as stored and
+// with the painter's smooth stretch: stretching at every start took a fifth of the start-up.
+bool splashStufen() {
+  QImageReader leser(QDir(ziel).filePath(QStringLiteral("splash.bmp")), "bmp");
+  const QImage bmp = leser.read();
+  if (bmp.isNull()) {
+    std::fprintf(stderr, "kann splash.bmp nicht lesen\n");
+    return false;
+  }
+  bool gut = true;
+  for (int faktor : {1, 2, 3}) {
+    QImage gestreckt(QSize(475, 371) * faktor, QImage::Format_RGB32);
+    gestreckt.fill(Qt::white);
+    {
+      QPainter maler(&gestreckt);
+      maler.setRenderHint(QPainter::SmoothPixmapTransform);
+      maler.drawImage(gestreckt.rect(), bmp);
+    }
+    gut &= speichern(gestreckt.convertToFormat(QImage::Format_RGB888),
+                     faktor == 1 ? QStringLiteral("splash.png") : QStringLiteral("splash@%1x.png").arg(faktor));
+  }
+  return gut;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -710,6 +735,7 @@ int main(int argc, char** argv) {
   // A 256-colour bitmap: read at every start, and nothing is quicker to read.
   bool gut = speichern(splash().convertToFormat(QImage::Format_Indexed8, Qt::DiffuseDither | Qt::PreferDither),
                        QStringLiteral("splash.bmp"));
+  gut &= splashStufen();
   gut &= speichern(programmBild(256), QStringLiteral("zahlfuchs.png"));
   // The information dialog's picture at three times its box.
   gut &= speichern(programmBild(512), QStringLiteral("zahlfuchs@2x.png"));
