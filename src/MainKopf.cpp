@@ -35,7 +35,8 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Zahlfuchs"));
   const QIcon icon = bild_icon({{QStringLiteral(":/bilder/zahlfuchs_16.png"), QSize(16, 16)},
                                 {QStringLiteral(":/bilder/zahlfuchs_32.png"), QSize(32, 32)},
-                                {QStringLiteral(":/bilder/zahlfuchs.png"), QSize(256, 256)}});
+                                {QStringLiteral(":/bilder/zahlfuchs_48.png"), QSize(48, 48)}});
+  // Only the sizes title and task bars show: the X server is handed every size the icon offers.
   setWindowIcon(icon);
   // Every window without one of its own, message boxes included, shows the program's icon.
   QApplication::setWindowIcon(icon);

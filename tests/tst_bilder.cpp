@@ -74,7 +74,7 @@ class TstBilder : public QObject {
                         << "zahlfuchs.png";
     QTest::newRow("2x") << 2.0 << "zahlfuchs_32.png"
                         << "zahlfuchs.png";
-    QTest::newRow("3x") << 3.0 << "zahlfuchs.png"
+    QTest::newRow("3x") << 3.0 << "zahlfuchs_48.png"
                         << "zahlfuchs@2x.png";
   }
 
@@ -98,7 +98,7 @@ class TstBilder : public QObject {
     QTest::addColumn<QString>("name");
     QTest::newRow("16") << 16 << "zahlfuchs_16.png";
     QTest::newRow("32") << 32 << "zahlfuchs_32.png";
-    QTest::newRow("256") << 256 << "zahlfuchs.png";
+    QTest::newRow("48") << 48 << "zahlfuchs_48.png";
   }
 
   void fensterbild_nach_groesse() {
@@ -106,7 +106,7 @@ class TstBilder : public QObject {
     QFETCH(QString, name);
     Tfrm_main f;
     QCOMPARE(gezeigt(f.windowIcon(), groesse, 1.0), datei(name));
-    QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {256, 256}}));
+    QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
   }
 
   void zwischengroessen_und_fehlende_datei() {

@@ -741,6 +741,11 @@ int main(int argc, char** argv) {
   gut &= speichern(programmBild(512), QStringLiteral("zahlfuchs@2x.png"));
   gut &= speichern(programmBild(32), QStringLiteral("zahlfuchs_32.png"));
   gut &= speichern(programmBild(16), QStringLiteral("zahlfuchs_16.png"));
+  // The window icon: what title and task bars show, and its drawings for 2x and 3x screens.
+  gut &= speichern(programmBild(48), QStringLiteral("zahlfuchs_48.png"));
+  gut &= speichern(programmBild(64), QStringLiteral("zahlfuchs_32@2x.png"));
+  gut &= speichern(programmBild(96), QStringLiteral("zahlfuchs_48@2x.png"));
+  gut &= speichern(programmBild(144), QStringLiteral("zahlfuchs_48@3x.png"));
 
   // The desktop's icon theme wants every usual size drawn, not scaled by the desktop.
   const QString bilder = ziel;
