@@ -127,10 +127,7 @@ int main(int argc, char* argv[]) {
 
   Messanwendung anwendung(argc, argv);
   app = &anwendung;
-  QTranslator deutsch;
-  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    Anwendung::installTranslator(&deutsch);
+  anwendung.deutsch_laden();
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
 
   frm_main = new Tfrm_main;

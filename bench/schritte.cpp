@@ -52,11 +52,8 @@ int main(int argc, char* argv[]) {
   Anwendung app(argc, argv);
   schritt("Anwendungsobjekt");
 
-  QTranslator deutsch;
   if (!gesetzt(argc, argv, "ohne-uebersetzung")) {
-    if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      Anwendung::installTranslator(&deutsch);
+    app.deutsch_laden();
     schritt("Übersetzung geladen");
   }
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));

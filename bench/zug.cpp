@@ -70,10 +70,7 @@ int main(int argc, char* argv[]) {
   const int aufwaermen = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
 
   Messanwendung app(argc, argv);
-  QTranslator deutsch;
-  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    Anwendung::installTranslator(&deutsch);
+  app.deutsch_laden();
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
 
   // The windows as the program's entry creates them; the splash plays no part in a turn.

@@ -17,10 +17,7 @@ int main(int argc, char* argv[]) {
   Anwendung app(argc, argv);
 
   // The standard dialogs speak German like the rest of the game.
-  QTranslator deutsch;
-  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    Anwendung::installTranslator(&deutsch);
+  app.deutsch_laden();
 
   return start_geschuetzt([&app] {
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));

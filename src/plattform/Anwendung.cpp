@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
@@ -115,4 +117,10 @@ bool Anwendung::HelpKeyword(const QString& stichwort) {
   // As with any keyword request, the data is no context number.
   if (OnHelp) return OnHelp(HELP_KEY, reinterpret_cast<qintptr>(&stichwort), call_help);
   return false;
+}
+
+void Anwendung::deutsch_laden() {
+  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&deutsch);
 }

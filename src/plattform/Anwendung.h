@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 
 #include "plattform/Exception.h"
@@ -20,6 +21,9 @@ class Anwendung : public QApplication {
 
   static Anwendung* instanz();
 
+  // The standard dialogs speak German like the rest of the game.
+  void deutsch_laden();
+
   bool notify(QObject* receiver, QEvent* e) override;
 
   // Asks for help at a context number, as F1 on an item with that context would.
@@ -34,6 +38,7 @@ class Anwendung : public QApplication {
   std::function<bool(quint16 Command, qintptr Data, bool& CallHelp)> OnHelp;
 
  private:
+  QTranslator deutsch;
   bool hilfe_taste(QObject* receiver);
   void fehler_melden(QObject* sender, const Exception& e);
 };
