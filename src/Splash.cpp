@@ -2,12 +2,12 @@
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
 #include "plattform/Bild.h"
+#include "plattform/Rohbild.h"
 
 Tfrm_splash* frm_splash = nullptr;
 
@@ -26,15 +26,16 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
   Image1 = new QLabel(Panel1);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(Panel1->contentsRect().adjusted(2, 2, -2, -2));
-  // Drawn to the box's size for 1x, 2x and 3x when the game was built: stretching the bitmap here
-  // took a fifth of the start-up. Other ratios take the next larger drawing and scale it down.
+  // Drawn to the box's size for 1x, 2x and 3x when the pictures were made, and stored raw: both
+  // stretching the bitmap and decoding a PNG here took a fifth of the start-up each. Other ratios
+  // take the next larger drawing and scale it down.
   const qreal skala = devicePixelRatioF();
   const QSize pixel = (QSizeF(Image1->size()) * skala).toSize();
-  QImageReader leser(bild_datei({{QStringLiteral(":/bilder/splash.png"), Image1->size()}}, pixel), "png");
-  leser.setAutoDetectImageFormat(false);
-  QImage bild = leser.read();
-  if (bild.size() != pixel) bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  QPixmap p = QPixmap::fromImage(std::move(bild));
+  QImage bild = rohbild_lesen(bild_datei({{QStringLiteral(":/bilder/splash.roh"), Image1->size()}}, pixel));
+  if (!bild.isNull() && bild.size() != pixel)
+    bild = bild.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Kept in its format, the pixmap shares the program's bytes instead of copying them.
+  QPixmap p = QPixmap::fromImage(std::move(bild), Qt::NoFormatConversion);
   p.setDevicePixelRatio(skala);
   Image1->setPixmap(p);
 

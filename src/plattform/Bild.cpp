@@ -14,10 +14,11 @@ QList<std::pair<QString, QSize>> alle_zeichnungen(const QList<std::pair<QString,
   QList<std::pair<QString, QSize>> alle;
   for (const auto& [datei, groesse] : dateien) {
     alle.append({datei, groesse});
+    const qsizetype punkt = datei.lastIndexOf(u'.');
+    if (punkt < 0) continue;
     for (int faktor : {2, 3}) {
-      QString gross = datei;
-      gross.replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(faktor));
-      if (gross != datei && QFile::exists(gross)) alle.append({gross, groesse * faktor});
+      const QString gross = QString(datei).insert(punkt, QStringLiteral("@%1x").arg(faktor));
+      if (QFile::exists(gross)) alle.append({gross, groesse * faktor});
     }
   }
   std::stable_sort(alle.begin(), alle.end(),
