@@ -34,8 +34,9 @@ long kib(const char* feld) {
 }
 
 void schritt(const char* was) {
-  std::printf("%8.1f ms  RSS %6ld KiB  Spitze %6ld KiB  %s\n",
-              std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count(), kib("VmRSS"), kib("VmHWM"), was);
+  std::printf("%8.1f ms  RSS %6ld KiB (anonym %6ld, Dateien %6ld, geteilt %5ld)  Spitze %6ld KiB  %s\n",
+              std::chrono::duration<double, std::milli>(Uhr::now() - beginn).count(), kib("VmRSS"), kib("RssAnon"),
+              kib("RssFile"), kib("RssShmem"), kib("VmHWM"), was);
   std::fflush(stdout);
 }
 

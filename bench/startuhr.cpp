@@ -1,6 +1,6 @@
 // zf_startuhr: how long a program takes from its start until its main window is mapped.
 //
-//   zf_startuhr [--titel TEXT] [--frist SEKUNDEN] [--libs] -- PROGRAMM [ARG...]
+//   zf_startuhr [--titel TEXT] [--frist SEKUNDEN] [--libs] [--speicher DATEI] -- PROGRAMM [ARG...]
 //
 // Watches the root window of $DISPLAY for MapNotify (no polling), forks and execs the program
 // with XDG_CONFIG_HOME pointing at a fresh empty folder, and stops the clock at the first mapped
@@ -13,6 +13,8 @@
 // the wall time when other work shares the machine.
 // With --libs, a second line lists every GL-related object in the process, the loader stubs
 // that libQt6Gui links included.
+// With --speicher, the resident KiB of each mapping (summed by file) at that moment go to DATEI,
+// largest first: where the peak comes from.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,13 +23,17 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,12 +126,36 @@ std::string liste(const std::vector<std::string>& v) {
   return s;
 }
 
+// Resident KiB per mapped file (anonymous ones under their bracketed names), largest first.
+void speicher_aufteilen(pid_t pid, const std::string& datei) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/smaps");
+  std::map<std::string, long> je_datei;
+  std::string zeile, name;
+  while (std::getline(f, zeile)) {
+    if (zeile.compare(0, 4, "Rss:") == 0) {
+      je_datei[name.empty() ? "[anonym]" : name] += std::atol(zeile.c_str() + 4);
+    } else if (!zeile.empty() && std::isxdigit(static_cast<unsigned char>(zeile[0])) && zeile.find('-') < 17) {
+      // "start-end perms offset dev inode   name": the name is the sixth field, if any.
+      std::istringstream felder(zeile);
+      std::string feld;
+      for (int k = 0; k < 5; ++k) felder >> feld;
+      std::getline(felder >> std::ws, name);
+    }
+  }
+  std::vector<std::pair<long, std::string>> liste;
+  for (const auto& [n, kib] : je_datei) liste.emplace_back(kib, n);
+  std::sort(liste.rbegin(), liste.rend());
+  std::ofstream aus(datei);
+  for (const auto& [kib, n] : liste) aus << kib << ' ' << n << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   std::string titel = "Zahlfuchs";
   double frist_s = 30;
   bool libs = false;
+  std::string speicher;
   int i = 1;
   for (; i < argc; ++i) {
     const std::string a = argv[i];
@@ -135,6 +165,8 @@ int main(int argc, char* argv[]) {
       frist_s = std::atof(argv[++i]);
     } else if (a == "--libs") {
       libs = true;
+    } else if (a == "--speicher" && i + 1 < argc) {
+      speicher = argv[++i];
     } else if (a == "--") {
       ++i;
       break;
@@ -142,7 +174,7 @@ int main(int argc, char* argv[]) {
       fehler("unbekanntes Argument " + a);
     }
   }
-  if (i >= argc) fehler("aufruf: zf_startuhr [--titel T] [--frist S] [--libs] -- PROGRAMM [ARG...]");
+  if (i >= argc) fehler("aufruf: zf_startuhr [--titel T] [--frist S] [--libs] [--speicher DATEI] -- PROGRAMM [ARG...]");
 
   int bildschirm = 0;
   xcb_connection_t* c = xcb_connect(nullptr, &bildschirm);
@@ -191,6 +223,7 @@ int main(int argc, char* argv[]) {
           kib = status_kib(kind, "VmHWM");
           gl = liste(gl_objekte(kind, true));
           if (libs) gl_alle = liste(gl_objekte(kind, false));
+          if (!speicher.empty()) speicher_aufteilen(kind, speicher);
         }
       }
       std::free(e);

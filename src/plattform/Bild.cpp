@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <algorithm>
 
 namespace {
@@ -89,10 +90,15 @@ class SpaeteBilder : public QIconEngine {
     return dateien.isEmpty() ? std::pair<QString, QSize>() : dateien.last();
   }
 
+  // Every window asks for the program icon in each size as it is made; each file is decoded once.
   static QPixmap lesen(const QString& datei) {
+    QPixmap p;
+    if (QPixmapCache::find(datei, &p)) return p;
     QImageReader leser(datei, "png");
     leser.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(leser.read());
+    p = QPixmap::fromImage(leser.read());
+    if (!p.isNull()) QPixmapCache::insert(datei, p);
+    return p;
   }
 
   QList<std::pair<QString, QSize>> dateien;

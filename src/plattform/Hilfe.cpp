@@ -4,22 +4,35 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace {
+
+struct Hilfeangabe {
+  HilfeArt art = HilfeArt::Kontext;
+  int kontext = 0;
+  QString stichwort;
+};
+
+// One property for all three: the board alone sets them on 120 cells while the window is built,
+// and each dynamic property is a lookup and an event of its own.
+constexpr char EIGENSCHAFT[] = "zfHilfe";
+
+Hilfeangabe angabe(const QObject* o) { return o->property(EIGENSCHAFT).value<Hilfeangabe>(); }
+
+}  // namespace
+
 void hilfe_setzen(QObject* o, HilfeArt art, int kontext, const QString& stichwort) {
-  o->setProperty("hilfeArt", art == HilfeArt::Kontext ? 0 : 1);
-  o->setProperty("hilfeKontext", kontext);
-  o->setProperty("hilfeStichwort", stichwort);
+  o->setProperty(EIGENSCHAFT, QVariant::fromValue(Hilfeangabe{art, kontext, stichwort}));
 }
 
-HilfeArt hilfe_art(const QObject* o) {
-  return o->property("hilfeArt").toInt() == 1 ? HilfeArt::Stichwort : HilfeArt::Kontext;
-}
+HilfeArt hilfe_art(const QObject* o) { return angabe(o).art; }
 
-int hilfe_kontext(const QObject* o) { return o->property("hilfeKontext").toInt(); }
+int hilfe_kontext(const QObject* o) { return angabe(o).kontext; }
 
-QString hilfe_stichwort(const QObject* o) { return o->property("hilfeStichwort").toString(); }
+QString hilfe_stichwort(const QObject* o) { return angabe(o).stichwort; }
 
 bool hilfe_gesetzt(const QObject* o) {
-  return hilfe_art(o) == HilfeArt::Kontext ? hilfe_kontext(o) != 0 : !hilfe_stichwort(o).isEmpty();
+  const Hilfeangabe a = angabe(o);
+  return a.art == HilfeArt::Kontext ? a.kontext != 0 : !a.stichwort.isEmpty();
 }
 
 const QObject* hilfe_ziel(const QObject* start) {

@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 
 #include "kern/Ablage.h"
@@ -67,14 +67,19 @@ class Sperre {
 // ones all the same, for a copy that writes without it.
 void verwaiste_entfernen(const QString& datei) {
   const QFileInfo ablage(datei);
-  const QRegularExpression muster(
-      QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(ablage.fileName())));
+  const QString vorne = ablage.fileName() + u'.';
+  // Matched by hand: a pattern or name filter would load the regular expression engine at every
+  // start, for a folder of a few files.
+  const auto verwaist = [&vorne](const QString& name) {
+    if (name.size() != vorne.size() + 6 || !name.startsWith(vorne)) return false;
+    return std::all_of(name.cbegin() + vorne.size(), name.cend(), [](QChar c) {
+      return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+  };
   const QDateTime grenze = QDateTime::currentDateTime().addSecs(-VERWAIST_NACH_S);
-  const QFileInfoList kandidaten =
-      QDir(ablage.absolutePath()).entryInfoList({ablage.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+  const QFileInfoList kandidaten = QDir(ablage.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden);
   for (const QFileInfo& f : kandidaten)
-    if (muster.match(f.fileName()).hasMatch() && !f.isSymLink() && f.lastModified() < grenze)
-      QFile::remove(f.absoluteFilePath());
+    if (verwaist(f.fileName()) && !f.isSymLink() && f.lastModified() < grenze) QFile::remove(f.absoluteFilePath());
 }
 
 // Reads, changes and replaces the store under its lock. False when any of it fails; a file that
