@@ -2,15 +2,17 @@
 # Start-up and turn benchmarks of Zahlfuchs.
 #
 #   bench/laufen.sh [LAEUFE] [ZUEGE]      (defaults: 21 start-ups of each program, 200 turns)
+#   ZF_VORHER=/pfad/zahlfuchs bench/laufen.sh ...   also starts that build of the game in turn
+#                                                   with the others, for a before-and-after figure
 #
 # Installs what the benchmarks need beyond the game (Xvfb, xcb headers, pkg-config), builds into
 # build-bench/ with -DZF_BENCH=ON, starts its own Xvfb and prints the medians against the targets:
-#   start-up until the main window is mapped   within 1.3x of a bare Qt window with as many widgets
-#   peak resident memory at that moment        within 1.2x of the bare window
+#   start-up until the main window is mapped   within 1.15x of a bare Qt window with as many widgets
+#   peak resident memory at that moment        within 1.1x of the bare window
 #   one turn, OK pressed until the row shows   below 16 ms (median)
 #   the analysis of a 15-guess six-digit game  below 100 ms (median of ten, command until painted)
 #   the statistics window                      below 50 ms (likewise)
-# The two programs start alternately (game, bare, game, bare ...), after one discarded warm-up
+# The programs start alternately (game, bare, game, bare ...), after one discarded warm-up
 # start of each, every start with a fresh empty XDG_CONFIG_HOME. The CPU time of each start is
 # shown beside the wall time: it tells the programs apart even when the machine is busy.
 set -euo pipefail
@@ -65,9 +67,13 @@ echo "Last vorher: $(uptime)"
 : >"$TMP/kahl"
 messen aufwaermen "$BAU/spiel/zahlfuchs"
 messen aufwaermen "$BAU/bench/zf_kahl"
+VORHER=${ZF_VORHER:-}
+: >"$TMP/vorher"
+[ -n "$VORHER" ] && messen aufwaermen "$VORHER"
 for _ in $(seq "$LAEUFE"); do
   messen spiel "$BAU/spiel/zahlfuchs"
   messen kahl "$BAU/bench/zf_kahl"
+  if [ -n "$VORHER" ]; then messen vorher "$VORHER"; fi
 done
 (cd "$BAU/spiel" && "$UHR" --libs -- "$BAU/spiel/zahlfuchs" 2>/dev/null | sed -n 's/^libs=/GL-Objekte im Spiel (Lader, von libQt6Gui gelinkt): /p')
 
@@ -114,12 +120,28 @@ awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v ms="$m_spiel" -v mk="$m_k
 function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
 BEGIN {
   printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
-  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Start bis Fenster (ms, " n " Läufe)", ts, tk, ts / tk, "<= 1.30", urteil(ts / tk <= 1.3)
+  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Start bis Fenster (ms, " n " Läufe)", ts, tk, ts / tk, "<= 1.15", urteil(ts / tk <= 1.15)
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "CPU bis Fenster (ms, " n " Läufe)", cs, ck, cs / ck, "", "(zur Deutung)"
-  printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.20", urteil(ms / mk <= 1.2)
+  printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.10", urteil(ms / mk <= 1.1)
   printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "< 100", urteil(ae != "" && ae < 100)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "< 100", urteil(az != "" && az < 100)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Statistikfenster (ms)", st, "", "", "< 50", urteil(st != "" && st < 50)
   printf "%-34s %10s %10s %8s %8s  %s\n", "GL-Treiber geladen", (gl == "" ? "nein" : gl), "", "", "nein", urteil(gl == "")
 }'
+
+if [ -n "$VORHER" ]; then
+  tv=$(spalte vorher 1 | median)
+  mv=$(spalte vorher 2 | median)
+  cv=$(spalte vorher 3 | median)
+  echo
+  echo "Vorher: $VORHER"
+  echo "Start vorher (ms): $(spalte vorher 1 | tr '\n' ' ')"
+  echo "RSS vorher  (KiB): $(spalte vorher 2 | tr '\n' ' ')"
+  awk -v ts="$t_spiel" -v tk="$t_kahl" -v tv="$tv" -v ms="$m_spiel" -v mk="$m_kahl" -v mv="$mv" -v cs="$c_spiel" -v ck="$c_kahl" -v cv="$cv" 'BEGIN {
+    printf "%-34s %10s %10s %10s %8s %8s\n", "Median", "vorher", "jetzt", "kahl", "vorher/k", "jetzt/k"
+    printf "%-34s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "Start bis Fenster (ms)", tv, ts, tk, tv / tk, ts / tk
+    printf "%-34s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "CPU bis Fenster (ms)", cv, cs, ck, cv / ck, cs / ck
+    printf "%-34s %10d %10d %10d %8.2f %8.2f\n", "Spitze RSS (KiB)", mv, ms, mk, mv / mk, ms / mk
+  }'
+fi

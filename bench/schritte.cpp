@@ -64,9 +64,11 @@ int main(int argc, char* argv[]) {
     frm_splash = new Tfrm_splash;
     schritt("Splash gebaut");
     frm_splash->show();
+    schritt("Splash show()");
     frm_splash->repaint();
+    schritt("Splash repaint()");
     QCoreApplication::processEvents();
-    schritt("Splash gezeigt und gemalt");
+    schritt("Splash nach processEvents()");
   }
 
   frm_main = new Tfrm_main;
