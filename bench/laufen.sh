@@ -8,6 +8,8 @@
 # Installs what the benchmarks need beyond the game (Xvfb, xcb headers, pkg-config), builds into
 # build-bench/ with -DZF_BENCH=ON, starts its own Xvfb and prints the medians against the targets:
 #   start-up until the main window is mapped   within 1.15x of a bare Qt window with as many widgets
+#                                              (the very first start; a later one, with the settings
+#                                              an earlier start left, is shown beside it)
 #   peak resident memory at that moment        within 1.1x of the bare window
 #   one turn, OK pressed until the row shows   below 16 ms (median)
 #   the analysis of a 15-guess six-digit game  below 100 ms (median of ten, command until painted)
@@ -56,15 +58,23 @@ for _ in $(seq 100); do [ -s "$TMP/anzeige" ] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$TMP/anzeige")
 
 UHR=$BAU/bench/zf_startuhr
-messen() {  # messen NAME PROGRAMM -> appends "ms kb cpu gl" to $TMP/NAME
+# What an earlier start leaves behind when it is closed: the key with its eight values.
+mkdir -p "$TMP/vorrat/quellwerk"
+printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_CURRENT_USER\Software\quellwerk\Zahlfuchs]' \
+  '"left"=dword:00000064' '"top"=dword:00000064' '"width"=dword:000001d9' '"height"=dword:00000288' \
+  '"spiele"=dword:0000000f' '"ziffern"=dword:00000006' '"zeit"=dword:00000000' '"doppelt"=dword:00000001' '' \
+  >"$TMP/vorrat/quellwerk/Zahlfuchs.reg"
+
+messen() {  # messen NAME PROGRAMM [STARTUHR-OPTIONEN] -> appends "ms kb cpu gl" to $TMP/NAME
   local zeile
-  zeile=$(cd "$BAU/spiel" && "$UHR" --titel Zahlfuchs -- "$2" 2>>"$TMP/programme.log")
+  zeile=$(cd "$BAU/spiel" && "$UHR" --titel Zahlfuchs "${@:3}" -- "$2" 2>>"$TMP/programme.log")
   echo "$zeile" | sed -n 's/^ms=\([0-9.]*\) kb=\([0-9]*\) cpu=\([0-9.]*\) gl=\(.*\)$/\1 \2 \3 \4/p' >>"$TMP/$1"
 }
 
 echo "Last vorher: $(uptime)"
 : >"$TMP/spiel"
 : >"$TMP/kahl"
+: >"$TMP/spaeter"
 messen aufwaermen "$BAU/spiel/zahlfuchs"
 messen aufwaermen "$BAU/bench/zf_kahl"
 VORHER=${ZF_VORHER:-}
@@ -73,6 +83,7 @@ VORHER=${ZF_VORHER:-}
 for _ in $(seq "$LAEUFE"); do
   messen spiel "$BAU/spiel/zahlfuchs"
   messen kahl "$BAU/bench/zf_kahl"
+  messen spaeter "$BAU/spiel/zahlfuchs" --einstellungen "$TMP/vorrat"
   if [ -n "$VORHER" ]; then messen vorher "$VORHER"; fi
 done
 (cd "$BAU/spiel" && "$UHR" --libs -- "$BAU/spiel/zahlfuchs" 2>/dev/null | sed -n 's/^libs=/GL-Objekte im Spiel (Lader, von libQt6Gui gelinkt): /p')
@@ -88,13 +99,15 @@ spalte() { awk -v s="$2" '{ print $s }' "$TMP/$1"; }
 
 n_spiel=$(wc -l <"$TMP/spiel")
 n_kahl=$(wc -l <"$TMP/kahl")
-if [ "$n_spiel" -ne "$LAEUFE" ] || [ "$n_kahl" -ne "$LAEUFE" ]; then
+n_spaeter=$(wc -l <"$TMP/spaeter")
+if [ "$n_spiel" -ne "$LAEUFE" ] || [ "$n_kahl" -ne "$LAEUFE" ] || [ "$n_spaeter" -ne "$LAEUFE" ]; then
   echo "Nicht jeder Start wurde gemessen (Spiel $n_spiel, kahl $n_kahl von $LAEUFE):"
   cat "$TMP/programme.log"
   exit 1
 fi
 echo "Start Spiel (ms): $(spalte spiel 1 | tr '\n' ' ')"
 echo "Start kahl  (ms): $(spalte kahl 1 | tr '\n' ' ')"
+echo "Start später (ms): $(spalte spaeter 1 | tr '\n' ' ')"
 echo "RSS Spiel  (KiB): $(spalte spiel 2 | tr '\n' ' ')"
 echo "RSS kahl   (KiB): $(spalte kahl 2 | tr '\n' ' ')"
 echo "CPU Spiel   (ms): $(spalte spiel 3 | tr '\n' ' ')"
@@ -104,6 +117,8 @@ echo "$auswertung"
 
 t_spiel=$(spalte spiel 1 | median)
 t_kahl=$(spalte kahl 1 | median)
+t_spaeter=$(spalte spaeter 1 | median)
+m_spaeter=$(spalte spaeter 2 | median)
 m_spiel=$(spalte spiel 2 | median)
 m_kahl=$(spalte kahl 2 | median)
 c_spiel=$(spalte spiel 3 | median)
@@ -116,13 +131,15 @@ az=$(wert analyse_zufaellig)
 st=$(wert statistik)
 
 echo
-awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
+awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v tl="$t_spaeter" -v ml="$m_spaeter" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
 function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
 BEGIN {
   printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Start bis Fenster (ms, " n " Läufe)", ts, tk, ts / tk, "<= 1.15", urteil(ts / tk <= 1.15)
+  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "  späterer Start (ms)", tl, tk, tl / tk, "<= 1.15", urteil(tl / tk <= 1.15)
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "CPU bis Fenster (ms, " n " Läufe)", cs, ck, cs / ck, "", "(zur Deutung)"
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.10", urteil(ms / mk <= 1.1)
+  printf "%-34s %10d %10d %8.2f %8s  %s\n", "  späterer Start (KiB)", ml, mk, ml / mk, "<= 1.10", urteil(ml / mk <= 1.1)
   printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "< 100", urteil(ae != "" && ae < 100)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "< 100", urteil(az != "" && az < 100)

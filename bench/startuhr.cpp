@@ -1,6 +1,7 @@
 // zf_startuhr: how long a program takes from its start until its main window is mapped.
 //
-//   zf_startuhr [--titel TEXT] [--frist SEKUNDEN] [--libs] [--speicher DATEI] -- PROGRAMM [ARG...]
+//   zf_startuhr [--titel TEXT] [--frist SEKUNDEN] [--libs] [--speicher DATEI] [--einstellungen ORDNER]
+//               -- PROGRAMM [ARG...]
 //
 // Watches the root window of $DISPLAY for MapNotify (no polling), forks and execs the program
 // with XDG_CONFIG_HOME pointing at a fresh empty folder, and stops the clock at the first mapped
@@ -13,6 +14,8 @@
 // the wall time when other work shares the machine.
 // With --libs, a second line lists every GL-related object in the process, the loader stubs
 // that libQt6Gui links included.
+// With --einstellungen, the fresh folder starts as a copy of ORDNER: a later start, with the
+// settings an earlier one left, instead of the very first.
 // With --speicher, the resident KiB of each mapping (summed by file) at that moment go to DATEI,
 // largest first: where the peak comes from.
 #include <fcntl.h>
@@ -156,6 +159,7 @@ int main(int argc, char* argv[]) {
   double frist_s = 30;
   bool libs = false;
   std::string speicher;
+  std::string einstellungen;
   int i = 1;
   for (; i < argc; ++i) {
     const std::string a = argv[i];
@@ -165,6 +169,8 @@ int main(int argc, char* argv[]) {
       frist_s = std::atof(argv[++i]);
     } else if (a == "--libs") {
       libs = true;
+    } else if (a == "--einstellungen" && i + 1 < argc) {
+      einstellungen = argv[++i];
     } else if (a == "--speicher" && i + 1 < argc) {
       speicher = argv[++i];
     } else if (a == "--") {
@@ -174,7 +180,7 @@ int main(int argc, char* argv[]) {
       fehler("unbekanntes Argument " + a);
     }
   }
-  if (i >= argc) fehler("aufruf: zf_startuhr [--titel T] [--frist S] [--libs] [--speicher DATEI] -- PROGRAMM [ARG...]");
+  if (i >= argc) fehler("aufruf: zf_startuhr [--titel T] [--frist S] [--libs] [--speicher DATEI] [--einstellungen ORDNER] -- PROGRAMM [ARG...]");
 
   int bildschirm = 0;
   xcb_connection_t* c = xcb_connect(nullptr, &bildschirm);
@@ -192,6 +198,11 @@ int main(int argc, char* argv[]) {
   const char* tmp = std::getenv("TMPDIR");
   std::string vorlage = std::string(tmp && *tmp ? tmp : "/tmp") + "/zf_start_XXXXXX";
   if (!mkdtemp(vorlage.data())) fehler("kein Ordner für XDG_CONFIG_HOME");
+  if (!einstellungen.empty()) {
+    std::error_code fehlschlag;
+    std::filesystem::copy(einstellungen, vorlage, std::filesystem::copy_options::recursive, fehlschlag);
+    if (fehlschlag) fehler("kann " + einstellungen + " nicht kopieren: " + fehlschlag.message());
+  }
   setenv("XDG_CONFIG_HOME", vorlage.c_str(), 1);
 
   const Uhr::time_point start = Uhr::now();
