@@ -12,6 +12,7 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielfenster.h"
 #include "Testmain.h"
 #include "Xfenster.h"
 #include "info_dlg.h"
@@ -89,10 +90,7 @@ class TstDesktopFenster : public QObject {
     x = std::make_unique<XSicht>();
     QVERIFY2(x->verbunden(), "keine Anzeige");
     QVERIFY2(x->hat_eigenschaft(x->wurzel_fenster(), "_NET_SUPPORTING_WM_CHECK"), "kein Fenstermanager");
-    f = new Tfrm_main;
-    frm_main = f;
-    dlg_optionen = new Tdlg_optionen(f);
-    dlg_spiel = new Tdlg_spiel(f);
+    f = spielfenster_bauen();
     f->show();
     QVERIFY(oben(f));
     QVERIFY(XSicht::bis([&] { return x->aktiv() == xfenster(f); }));

@@ -8,6 +8,7 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielfenster.h"
 #include "Testmain.h"
 #include "optionen_dlg.h"
 #include "spiel_dlg.h"
@@ -50,9 +51,7 @@ class TstOptionen : public QObject {
 
  private Q_SLOTS:
   void init() {
-    f = new Tfrm_main;
-    dlg_optionen = new Tdlg_optionen(f);
-    dlg_spiel = new Tdlg_spiel(f);
+    f = spielfenster_bauen();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
   }

@@ -10,6 +10,7 @@
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielfenster.h"
 #include "Testmain.h"
 #include "optionen_dlg.h"
 #include "plattform/Ribbon.h"
@@ -67,10 +68,7 @@ class TstTastatur : public QObject {
 
  private Q_SLOTS:
   void init() {
-    f = new Tfrm_main;
-    frm_main = f;
-    dlg_spiel = new Tdlg_spiel(f);
-    dlg_optionen = new Tdlg_optionen(f);
+    f = spielfenster_bauen();
     rib = f->rib_zahlfuchs;
     f->show();
     reaktivieren();

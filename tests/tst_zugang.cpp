@@ -12,6 +12,7 @@
 #include "Kontrast.h"
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielfenster.h"
 #include "Testmain.h"
 #include "info_dlg.h"
 #include "optionen_dlg.h"
@@ -72,10 +73,7 @@ class TstZugang : public QObject {
 
  private Q_SLOTS:
   void init() {
-    f = new Tfrm_main;
-    frm_main = f;
-    dlg_spiel = new Tdlg_spiel(f);
-    dlg_optionen = new Tdlg_optionen(f);
+    f = spielfenster_bauen();
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     f->spiel_aktiv = false;
