@@ -77,7 +77,8 @@ void verwaiste_entfernen(const QString& datei) {
     });
   };
   const QDateTime grenze = QDateTime::currentDateTime().addSecs(-VERWAIST_NACH_S);
-  const QFileInfoList kandidaten = QDir(ablage.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden);
+  const QFileInfoList kandidaten =
+      QDir(ablage.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
   for (const QFileInfo& f : kandidaten)
     if (verwaist(f.fileName()) && !f.isSymLink() && f.lastModified() < grenze) QFile::remove(f.absoluteFilePath());
 }
