@@ -121,14 +121,15 @@ void Tfrm_main::FormCreate(QObject*) {
     } else {
       reg.CreateKey(SCHLUESSEL);
     }
+    platzieren();
   } catch (const Exception& e) {
+    // Placed with what was read before the failure, and before the box opens over the window.
     platzieren();
     meldung_fehler(e.Message + QStringLiteral(" Registry konnte nicht gelesen werden."));
   } catch (...) {
     verdrahten();
     throw;
   }
-  platzieren();
   verdrahten();
 }
 
@@ -195,18 +196,12 @@ QRect Tfrm_main::aussen_soll() const {
 }
 
 void Tfrm_main::platzieren() {
-  // Before the first showing the frame is not known yet: the client gets the outer size and is
-  // shrunk to its true size once the window manager has framed it (aussen_setzen).
-  const QRect soll = aussen_soll();
-  // Without a stored position the window manager places the window.
-  if (platz.links || platz.oben) move(soll.topLeft());
-  resize(soll.size() - (frameGeometry().size() - size()));
-}
-
-void Tfrm_main::aussen_setzen() {
   const QRect soll = aussen_soll();
   if (frameGeometry() == soll) return;
-  move(soll.topLeft());
+  // Without a stored position the window manager places the window first.
+  if (platz.links || platz.oben || erstmals_gezeigt) move(soll.topLeft());
+  // Before the first showing the frame is not known yet: the client gets the outer size and is
+  // shrunk to its true size once the window manager has framed it.
   resize(soll.size() - (frameGeometry().size() - size()));
 }
 
@@ -217,7 +212,7 @@ void Tfrm_main::showEvent(QShowEvent* e) {
     // Once the window manager has framed the window, the frame is known and the stored outer
     // placement can be met to the pixel.
     if (QWindow* w = windowHandle()) {
-      auto* gerahmt = new Gerahmt([this] { aussen_setzen(); }, w);
+      auto* gerahmt = new Gerahmt([this] { platzieren(); }, w);
       w->installEventFilter(gerahmt);
     }
     FormShow(this);

@@ -180,7 +180,6 @@ class Tfrm_main : public QMainWindow {
   // to the pixel once the frame is known.
   QRect aussen_soll() const;
   void platzieren();
-  void aussen_setzen();
 
   // Writes what the store could not take yet; true when nothing is left over.
   bool statistik_nachtragen();

@@ -10,9 +10,16 @@
 
 namespace {
 
+using Zeichnungen = QList<std::pair<QString, QSize>>;
+
+void nach_breite(Zeichnungen& z) {
+  std::stable_sort(z.begin(), z.end(),
+                   [](const auto& a, const auto& b) { return a.second.width() < b.second.width(); });
+}
+
 // Every drawing at hand: the files as given and the larger drawings beside them, by pixel size.
-QList<std::pair<QString, QSize>> alle_zeichnungen(const QList<std::pair<QString, QSize>>& dateien) {
-  QList<std::pair<QString, QSize>> alle;
+Zeichnungen alle_zeichnungen(const Zeichnungen& dateien) {
+  Zeichnungen alle;
   for (const auto& [datei, groesse] : dateien) {
     alle.append({datei, groesse});
     const qsizetype punkt = datei.lastIndexOf(u'.');
@@ -22,22 +29,25 @@ QList<std::pair<QString, QSize>> alle_zeichnungen(const QList<std::pair<QString,
       if (QFile::exists(gross)) alle.append({gross, groesse * faktor});
     }
   }
-  std::stable_sort(alle.begin(), alle.end(),
-                   [](const auto& a, const auto& b) { return a.second.width() < b.second.width(); });
+  nach_breite(alle);
   return alle;
+}
+
+// Of drawings sorted by width, the smallest at least `groesse` large, else the largest.
+std::pair<QString, QSize> kleinste_passende(const Zeichnungen& sortiert, QSize groesse) {
+  for (const auto& d : sortiert)
+    if (d.second.width() >= groesse.width() && d.second.height() >= groesse.height()) return d;
+  return sortiert.isEmpty() ? std::pair<QString, QSize>() : sortiert.last();
 }
 
 class SpaeteBilder : public QIconEngine {
  public:
-  explicit SpaeteBilder(QList<std::pair<QString, QSize>> liste) : dateien(std::move(liste)) {
-    std::sort(dateien.begin(), dateien.end(),
-              [](const auto& a, const auto& b) { return a.second.width() < b.second.width(); });
-  }
+  explicit SpaeteBilder(Zeichnungen liste) : dateien(std::move(liste)) { nach_breite(dateien); }
 
   QIconEngine* clone() const override { return new SpaeteBilder(*this); }
 
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-    const QSize b = passend(size).second;
+    const QSize b = kleinste_passende(dateien, size).second;
     return b.isValid() ? b.scaled(size, Qt::KeepAspectRatio).boundedTo(b) : QSize();
   }
 
@@ -54,11 +64,13 @@ class SpaeteBilder : public QIconEngine {
   // `size` is in the screen's pixels: QIcon asks for the logical size times `scale`.
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
     const QSize logisch = (QSizeF(size) / scale).toSize();
-    const QSize groesse = passend(logisch).second;
+    const QSize groesse = kleinste_passende(dateien, logisch).second;
     if (!groesse.isValid()) return {};
     // Never larger than the drawing asked for.
     const QSize ziel = groesse.scaled(logisch, Qt::KeepAspectRatio).boundedTo(groesse) * scale;
-    QPixmap p = lesen(bild_datei(dateien, ziel));
+    // The larger drawings are looked for once, when the first size is drawn.
+    if (alle.isEmpty()) alle = alle_zeichnungen(dateien);
+    QPixmap p = lesen(kleinste_passende(alle, ziel).first);
     if (p.isNull()) return p;
     if (p.size() != ziel) p = p.scaled(ziel, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     p.setDevicePixelRatio(scale);
@@ -83,13 +95,6 @@ class SpaeteBilder : public QIconEngine {
   }
 
  private:
-  // The smallest file at least as large as asked, else the largest.
-  std::pair<QString, QSize> passend(const QSize& size) const {
-    for (const auto& d : dateien)
-      if (d.second.width() >= size.width() && d.second.height() >= size.height()) return d;
-    return dateien.isEmpty() ? std::pair<QString, QSize>() : dateien.last();
-  }
-
   // Every window asks for the program icon in each size as it is made; each file is decoded once.
   static QPixmap lesen(const QString& datei) {
     QPixmap p;
@@ -101,7 +106,8 @@ class SpaeteBilder : public QIconEngine {
     return p;
   }
 
-  QList<std::pair<QString, QSize>> dateien;
+  Zeichnungen dateien;  // as given, by logical size
+  Zeichnungen alle;     // with their @2x and @3x drawings, by pixel size
 };
 
 }  // namespace
@@ -109,8 +115,5 @@ class SpaeteBilder : public QIconEngine {
 QIcon bild_icon(const QList<std::pair<QString, QSize>>& dateien) { return QIcon(new SpaeteBilder(dateien)); }
 
 QString bild_datei(const QList<std::pair<QString, QSize>>& dateien, QSize pixel) {
-  const QList<std::pair<QString, QSize>> alle = alle_zeichnungen(dateien);
-  for (const auto& [datei, groesse] : alle)
-    if (groesse.width() >= pixel.width() && groesse.height() >= pixel.height()) return datei;
-  return alle.isEmpty() ? QString() : alle.last().first;
+  return kleinste_passende(alle_zeichnungen(dateien), pixel).first;
 }

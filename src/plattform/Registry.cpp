@@ -99,6 +99,28 @@ bool aendern(Aenderung aenderung) {
   return datei_ersetzen(datei, a->bytes());
 }
 
+// Adds the key under the lock, unless another copy has meanwhile; false when the store cannot
+// be changed.
+bool schluessel_anlegen(const QString& pfad) {
+  return aendern([&pfad](kern::Ablage& a) {
+    if (a.hat_schluessel(pfad)) return false;
+    a.abschnitt_anlegen(pfad);
+    return true;
+  });
+}
+
+Exception holfehler(const QString& name) {
+  return Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QLatin1Char('\''));
+}
+
+Exception setzfehler(const QString& name) {
+  return Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + name + QLatin1Char('\''));
+}
+
+Exception typfehler(const QString& name) {
+  return Exception(QStringLiteral("Ungültiger Datentyp für '") + name + QLatin1Char('\''));
+}
+
 }  // namespace
 
 QString TRegistry::store_file() {
@@ -129,12 +151,7 @@ bool TRegistry::OpenKey(const QString& key, bool CanCreate) {
   if (!p) return false;
   if (!ablage().hat_schluessel(*p)) {
     if (!CanCreate) return false;
-    const bool angelegt = aendern([&p](kern::Ablage& a) {
-      if (a.hat_schluessel(*p)) return false;
-      a.abschnitt_anlegen(*p);
-      return true;
-    });
-    if (!angelegt) return false;
+    if (!schluessel_anlegen(*p)) return false;
   }
   offen = true;
   offener_pfad = *p;
@@ -146,22 +163,15 @@ void TRegistry::CreateKey(const QString& key) {
   const Exception fehler(QStringLiteral("Erzeugung von Schlüssel ") + key + QStringLiteral(" misslungen"));
   if (!p) throw fehler;
   if (ablage().hat_schluessel(*p)) return;
-  const bool angelegt = aendern([&p](kern::Ablage& a) {
-    if (a.hat_schluessel(*p)) return false;
-    a.abschnitt_anlegen(*p);
-    return true;
-  });
-  if (!angelegt) throw fehler;
+  if (!schluessel_anlegen(*p)) throw fehler;
 }
 
 int TRegistry::ReadInteger(const QString& name) const {
-  const QString holen = QStringLiteral("Fehler beim Holen der Daten für '") + name + QLatin1Char('\'');
-  if (!offen) throw Exception(holen);
+  if (!offen) throw holfehler(name);
   const std::optional<kern::Wert> w = ablage().wert(offener_pfad, name);
   // At most four bytes are fetched; only then does the type count.
-  if (!w || w->daten.size() > 4) throw Exception(holen);
-  if (w->typ != kern::REG_DWORD)
-    throw Exception(QStringLiteral("Ungültiger Datentyp für '") + name + QLatin1Char('\''));
+  if (!w || w->daten.size() > 4) throw holfehler(name);
+  if (w->typ != kern::REG_DWORD) throw typfehler(name);
   quint32 zahl = 0;
   for (qsizetype i = 0; i < w->daten.size(); ++i) zahl |= quint32(quint8(w->daten[i])) << (8 * i);
   return static_cast<int>(zahl);
@@ -169,29 +179,25 @@ int TRegistry::ReadInteger(const QString& name) const {
 
 bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
 
-void TRegistry::WriteInteger(const QString& name, int value) { schreiben({{name, value}}); }
+void TRegistry::WriteInteger(const QString& name, int value) { WriteIntegers({{name, value}}); }
 
-void TRegistry::WriteBool(const QString& name, bool value) { schreiben({{name, value ? 1 : 0}}); }
+void TRegistry::WriteBool(const QString& name, bool value) { WriteIntegers({{name, value ? 1 : 0}}); }
 
-void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) { schreiben(werte); }
-
-void TRegistry::schreiben(const QList<std::pair<QString, int>>& werte) {
+void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) {
   if (werte.isEmpty()) return;
   const bool geschrieben = offen && aendern([&](kern::Ablage& a) {
                              for (const auto& [name, wert] : werte)
                                a.dword_setzen(offener_pfad, name, static_cast<quint32>(wert));
                              return true;
                            });
-  if (!geschrieben)
-    throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + werte.first().first + QLatin1Char('\''));
+  if (!geschrieben) throw setzfehler(werte.first().first);
 }
 
 QString TRegistry::ReadString(const QString& name) const {
-  if (!offen) throw Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QLatin1Char('\''));
+  if (!offen) throw holfehler(name);
   const std::optional<kern::Wert> w = ablage().wert(offener_pfad, name);
   if (!w) return {};
-  if (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ)
-    throw Exception(QStringLiteral("Ungültiger Datentyp für '") + name + QLatin1Char('\''));
+  if (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ) throw typfehler(name);
   QString text = QStringDecoder(QStringConverter::Utf16LE).decode(w->daten);
   const qsizetype ende = text.indexOf(QChar(u'\0'));
   if (ende >= 0) text.truncate(ende);
@@ -204,8 +210,7 @@ void TRegistry::WriteString(const QString& name, const QString& value) {
                              gesetzt = a.text_setzen(offener_pfad, name, value);
                              return gesetzt;
                            });
-  if (!geschrieben || !gesetzt)
-    throw Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + name + QLatin1Char('\''));
+  if (!geschrieben || !gesetzt) throw setzfehler(name);
 }
 
 void TRegistry::CloseKey() {

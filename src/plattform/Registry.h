@@ -53,7 +53,6 @@ class TRegistry {
 
  private:
   std::optional<QString> pfad(const QString& key) const;
-  void schreiben(const QList<std::pair<QString, int>>& werte);
 
   bool offen = false;
   QString offener_pfad;  // below the root, components joined by "\"
