@@ -140,9 +140,14 @@ class TstDesktopFenster : public QObject {
         erlaubt = x->atomliste(xfenster(w), "_NET_WM_ALLOWED_ACTIONS");
         icon_gleich = x->zahlen(xfenster(w), "_NET_WM_ICON") == x->zahlen(xfenster(f), "_NET_WM_ICON");
         w->installEventFilter(&zaehler);
-        x->minimieren(xfenster(w));
+        // Openbox now and then drops a request that comes while it is still settling the new
+        // window; the player would click again.
+        for (int versuch = 0; versuch < 4 && zaehler.mal == 0; ++versuch) {
+          x->minimieren(xfenster(w));
+          XSicht::bis([&] { return zaehler.mal > 0; }, 1500);
+        }
         zurueck =
-            XSicht::bis([&] { return zaehler.mal > 0; }, 5000) && XSicht::bis([&] {
+            zaehler.mal > 0 && XSicht::bis([&] {
               return x->sichtbar(xfenster(w)) && x->sichtbar(xfenster(f)) && !(w->windowState() & Qt::WindowMinimized);
             });
         w->removeEventFilter(&zaehler);
