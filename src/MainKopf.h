@@ -169,6 +169,8 @@ class Tfrm_main : public QMainWindow {
   // The rows and positions, and the clock, as the options in force want them.
   void spielfeld_nach_optionen();
   void uhr_nach_optionen();
+  // A guess and its score on board row r.
+  void reihe_zeigen(quint32 r, const qint32 tipp[STELLEN], qint32 gut, qint32 richtig);
   // The game as its file holds it, and back: members and the cells of the rows it carries.
   kern::Spielstand spielstand() const;
   void spielstand_uebernehmen(const kern::Spielstand& s);

@@ -46,29 +46,26 @@ void Tfrm_main::act_spielExecute(QObject*) {
 
   qint32 tipp[STELLEN];
   for (int p = 0; p < STELLEN; ++p) tipp[p] = dlg_spiel->spe_zahl[p]->Value();
-
-  qint32 gut = 0;
-  qint32 richtig = 0;
-  const quint32 r = spiel_nr;
-  if (r < REIHEN) {
-    for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::number(static_cast<quint32>(tipp[p])));
-    if (r == 0) uhr_nach_optionen();
-    bewerten(gesucht, tipp, ziffern, gut, richtig);
-    edt_w[r]->setText(QString::number(gut));
-    edt_s[r]->setText(QString::number(richtig));
-  }
-  ++spiel_nr;
+  const kern::Zug z = kern::zug(spiel_nr, spiele, ziffern, gesucht, tipp);
+  if (z.reihe) reihe_zeigen(*z.reihe, tipp, z.gut, z.richtig);
+  if (z.uhr_stellen) uhr_nach_optionen();
+  spiel_nr = z.spiel_nr;
   spiel_aktiv = true;
   spielzug_festhalten();
 
-  const kern::Ausgang ausgang = kern::zug_ende(spiel_nr, spiele, richtig, ziffern);
-  if (ausgang == kern::Ausgang::Weiter) return;
+  if (z.ausgang == kern::Ausgang::Weiter) return;
   Timer->stop();
-  spielende_festhalten(ausgang == kern::Ausgang::Gewonnen);
-  meldung_info(kern::ende_text(ausgang, gesucht, ziffern));
+  spielende_festhalten(z.ausgang == kern::Ausgang::Gewonnen);
+  meldung_info(kern::ende_text(z.ausgang, gesucht, ziffern));
   spiel_aktiv = false;
   act_neuExecute(this);
-  if (ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
+  if (z.ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
+}
+
+void Tfrm_main::reihe_zeigen(quint32 r, const qint32 tipp[STELLEN], qint32 gut, qint32 richtig) {
+  for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::number(static_cast<quint32>(tipp[p])));
+  edt_w[r]->setText(QString::number(gut));
+  edt_s[r]->setText(QString::number(richtig));
 }
 
 void Tfrm_main::uhr_nach_optionen() {

@@ -61,6 +61,18 @@ Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern
   return Ausgang::Weiter;
 }
 
+Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[STELLEN], const qint32 tipp[STELLEN]) {
+  Zug z;
+  if (spiel_nr < REIHEN) {
+    z.reihe = spiel_nr;
+    z.uhr_stellen = spiel_nr == 0;
+    bewerten(gesucht, tipp, ziffern, z.gut, z.richtig);
+  }
+  z.spiel_nr = spiel_nr + 1;
+  z.ausgang = zug_ende(z.spiel_nr, spiele, z.richtig, ziffern);
+  return z;
+}
+
 QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern) {
   QString text = ausgang == Ausgang::Verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren")
                                               : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The rules of the game, over plain values.
 namespace kern {
@@ -22,6 +23,24 @@ enum class Ausgang { Weiter, Gewonnen, Verloren };
 // After the guess that made the count `spiel_nr` scored `richtig`: lost once `spiele` guesses are
 // used without every played position right, else won when they all are; a right last guess wins.
 Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern);
+
+// Everything one turn decides.
+struct Zug {
+  // The board row that shows the guess and its score. None from row 15 on, which only a game file
+  // can reach: such a guess is counted but not shown, and scores nothing, so even the code loses.
+  std::optional<quint32> reihe;
+  qint32 gut = 0;
+  qint32 richtig = 0;
+  // The first guess of a game sets the clock from the options; later guesses leave it alone.
+  bool uhr_stellen = false;
+  quint32 spiel_nr = 0;  // guesses made, this one included; wraps as the count is held
+  Ausgang ausgang = Ausgang::Weiter;
+};
+
+// One turn: the guess `tipp` as the guess number `spiel_nr` (counted from 0) of a game of `spiele`
+// attempts with `ziffern` played digits and the code `gesucht`. No range is checked: values from a
+// game file or the settings are taken as they stand.
+Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[STELLEN], const qint32 tipp[STELLEN]);
 
 // The message that ends a game and shows the code: four digits up to five played, else six.
 QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern);

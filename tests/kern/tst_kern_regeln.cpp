@@ -174,6 +174,9 @@ class TestKernRegeln : public QObject {
     QTest::newRow("5 Ziffern") << 2u << 15 << 5 << 5 << Ausgang::Gewonnen;
     QTest::newRow("7 Ziffern: nie gewonnen") << 2u << 15 << 6 << 7 << Ausgang::Weiter;
     QTest::newRow("7 Ziffern, letzter Zug") << 15u << 15 << 6 << 7 << Ausgang::Verloren;
+    // More right than played, as with a digit count below 0 from a file: still every one right.
+    QTest::newRow("mehr richtig als gespielt") << 3u << 15 << 4 << 2 << Ausgang::Gewonnen;
+    QTest::newRow("mehr richtig als gespielt, letzter Zug") << 15u << 15 << 4 << 2 << Ausgang::Gewonnen;
   }
 
   void zug_ende() {
@@ -183,6 +186,75 @@ class TestKernRegeln : public QObject {
     QFETCH(int, ziffern);
     QFETCH(Ausgang, ausgang);
     QCOMPARE(kern::zug_ende(spiel_nr, spiele, richtig, ziffern), ausgang);
+  }
+
+  // The whole turn, as the window shows and acts on it. Row -1: no row is filled.
+  void zug_data() {
+    QTest::addColumn<uint>("spiel_nr");
+    QTest::addColumn<int>("spiele");
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<Ziffern>("code");
+    QTest::addColumn<Ziffern>("tipp");
+    QTest::addColumn<int>("reihe");
+    QTest::addColumn<int>("gut");
+    QTest::addColumn<int>("richtig");
+    QTest::addColumn<bool>("uhr");
+    QTest::addColumn<uint>("danach");
+    QTest::addColumn<Ausgang>("ausgang");
+    const Ziffern code{1, 2, 3, 4, 5, 6};
+    QTest::newRow("erster Zug stellt die Uhr")
+        << 0u << 15 << 6 << code << Ziffern{2, 1, 1, 0, 0, 6} << 0 << 2 << 1 << true << 1u << Ausgang::Weiter;
+    QTest::newRow("zweiter Zug laesst die Uhr")
+        << 1u << 15 << 6 << code << Ziffern{9, 9, 9, 9, 9, 9} << 1 << 0 << 0 << false << 2u << Ausgang::Weiter;
+    QTest::newRow("12. Zug von 12 verliert")
+        << 11u << 12 << 6 << code << Ziffern{1, 2, 3, 4, 5, 0} << 11 << 0 << 5 << false << 12u << Ausgang::Verloren;
+    QTest::newRow("15. Zug von 15 in Reihe 14 verliert")
+        << 14u << 15 << 6 << code << Ziffern{6, 5, 4, 3, 2, 1} << 14 << 6 << 0 << false << 15u << Ausgang::Verloren;
+    QTest::newRow("richtiger letzter Zug gewinnt")
+        << 11u << 12 << 6 << code << code << 11 << 0 << 6 << false << 12u << Ausgang::Gewonnen;
+    QTest::newRow("richtiger erster Zug gewinnt")
+        << 0u << 15 << 6 << code << code << 0 << 0 << 6 << true << 1u << Ausgang::Gewonnen;
+    QTest::newRow("vierstellig, verdeckte Stellen egal")
+        << 3u << 15 << 4 << code << Ziffern{1, 2, 3, 4, 9, 9} << 3 << 0 << 4 << false << 4u << Ausgang::Gewonnen;
+    QTest::newRow("vierstellig, nur verdeckt getroffen")
+        << 2u << 12 << 4 << code << Ziffern{5, 6, 0, 0, 0, 0} << 2 << 0 << 0 << false << 3u << Ausgang::Weiter;
+    QTest::newRow("doppelte Ziffern im Tipp") << 4u << 15 << 6 << Ziffern{1, 1, 2, 2, 3, 3} << Ziffern{1, 2, 1, 2, 1, 2}
+                                              << 4 << 2 << 2 << false << 5u << Ausgang::Weiter;
+    // Counts and options outside their pairs come only from a game file or the settings.
+    QTest::newRow("Reihe 15 zeigt nichts und wertet nichts")
+        << 15u << 20 << 6 << code << code << -1 << 0 << 0 << false << 16u << Ausgang::Weiter;
+    QTest::newRow("Reihe 15 von 15: der Code verliert")
+        << 15u << 15 << 6 << code << code << -1 << 0 << 0 << false << 16u << Ausgang::Verloren;
+    QTest::newRow("Zaehler -1 laeuft auf 0")
+        << 4294967295u << 15 << 6 << code << code << -1 << 0 << 0 << false << 0u << Ausgang::Weiter;
+    QTest::newRow("13 Spiele, 13. Zug") << 12u << 13 << 6 << code << Ziffern{0, 0, 0, 0, 0, 0} << 12 << 0 << 0 << false
+                                        << 13u << Ausgang::Verloren;
+    QTest::newRow("5 Ziffern gewinnen mit 5")
+        << 0u << 15 << 5 << code << Ziffern{1, 2, 3, 4, 5, 0} << 0 << 0 << 5 << true << 1u << Ausgang::Gewonnen;
+    QTest::newRow("-1 Ziffern: jeder Zug gewinnt")
+        << 5u << 15 << -1 << code << Ziffern{0, 0, 0, 0, 0, 0} << 5 << 0 << 0 << false << 6u << Ausgang::Gewonnen;
+  }
+
+  void zug() {
+    QFETCH(uint, spiel_nr);
+    QFETCH(int, spiele);
+    QFETCH(int, ziffern);
+    QFETCH(Ziffern, code);
+    QFETCH(Ziffern, tipp);
+    QFETCH(int, reihe);
+    QFETCH(int, gut);
+    QFETCH(int, richtig);
+    QFETCH(bool, uhr);
+    QFETCH(uint, danach);
+    QFETCH(Ausgang, ausgang);
+    const kern::Zug z = kern::zug(spiel_nr, spiele, ziffern, code.data(), tipp.data());
+    QCOMPARE(z.reihe.has_value(), reihe >= 0);
+    if (z.reihe) QCOMPARE(*z.reihe, static_cast<quint32>(reihe));
+    QCOMPARE(z.gut, gut);
+    QCOMPARE(z.richtig, richtig);
+    QCOMPARE(z.uhr_stellen, uhr);
+    QCOMPARE(z.spiel_nr, danach);
+    QCOMPARE(z.ausgang, ausgang);
   }
 
   void ende_text_data() {
