@@ -91,10 +91,7 @@ void Tfrm_main::FormCreate(QObject*) {
   if (app) app->OnException = [this](QObject* s, const Exception& e) { eventException(s, e); };
 
   // Options that cannot be read keep these; zeros would make every first guess a win.
-  spiele = 15;
-  ziffern = 6;
-  zeit = false;
-  doppelt = true;
+  optionen_setzen(kern::Optionen{});
 
   TRegistry reg;
   const auto verdrahten = [this, app, &reg] {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "kern/Analyse.h"
+#include "kern/Optionen.h"
 #include "kern/Regeln.h"
 #include "kern/Statistik.h"
 #include "plattform/Exception.h"
@@ -166,6 +167,9 @@ class Tfrm_main : public QMainWindow {
 
  private:
   void spielfeld_bauen();
+  // The four option members as one value, and back.
+  kern::Optionen optionen() const;
+  void optionen_setzen(const kern::Optionen& o);
   // The rows and positions, and the clock, as the options in force want them.
   void spielfeld_nach_optionen();
   void uhr_nach_optionen();

@@ -43,14 +43,14 @@ QList<kern::Versuch> Tfrm_main::versuche_vom_brett() const {
 
 void Tfrm_main::spielende_festhalten(bool gewonnen) {
   BeendetesSpiel b;
-  b.menge = {ziffern, doppelt};
+  b.menge = optionen().codemenge();
   b.versuche = versuche_vom_brett();
   std::copy(gesucht, gesucht + STELLEN, b.code);
   b.gewonnen = gewonnen;
   beendetes_spiel = b;
 
-  const kern::Spielart art{spiele, ziffern, doppelt};
-  if (!art.gezaehlt()) return;
+  const kern::Spielart art = optionen().spielart();
+  if (!optionen().gezaehlt()) return;
   ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden};
   // Written now, so a crash later loses nothing; what fails is tried again with the next game.
   statistik_nachtragen();
@@ -110,7 +110,7 @@ void Tfrm_main::act_statistikExecute(QObject*) {
     ungezaehlt.clear();
     return true;
   };
-  Tdlg_statistik dlg(eintraege, kern::Spielart{spiele, ziffern, doppelt}, loeschen, this);
+  Tdlg_statistik dlg(eintraege, optionen().spielart(), loeschen, this);
   dlg.exec();
 }
 
@@ -121,6 +121,6 @@ void Tfrm_main::act_analyseExecute(QObject*) {
     dlg.exec();
     return;
   }
-  Tdlg_analyse dlg(kern::Codemenge{ziffern, doppelt}, versuche_vom_brett(), nullptr, false, this);
+  Tdlg_analyse dlg(optionen().codemenge(), versuche_vom_brett(), nullptr, false, this);
   dlg.exec();
 }

@@ -120,7 +120,10 @@ void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
   }
 }
 
-void Tfrm_main::spielfeld_nach_optionen() { spielfeld_zeigen(spiele >= REIHEN, ziffern > 5); }
+void Tfrm_main::spielfeld_nach_optionen() {
+  const kern::Optionen o = optionen();
+  spielfeld_zeigen(o.reihen_12_bis_14(), o.stellen_4_und_5());
+}
 
 void Tfrm_main::eventHint(QObject*) { StatusPanel[0]->setText(event->Hint); }
 

@@ -1,19 +1,26 @@
 #include "MainKopf.h"
 #include "optionen_dlg.h"
 
+kern::Optionen Tfrm_main::optionen() const { return {spiele, ziffern, zeit, doppelt}; }
+
+void Tfrm_main::optionen_setzen(const kern::Optionen& o) {
+  spiele = o.spiele;
+  ziffern = o.ziffern;
+  zeit = o.zeit;
+  doppelt = o.doppelt;
+}
+
 void Tfrm_main::act_optionenExecute(QObject*) {
-  dlg_optionen->rgr_spiele->setItemIndex(spiele < 13 ? 1 : 0);
-  dlg_optionen->rgr_zahlen->setItemIndex(ziffern < 5 ? 1 : 0);
-  dlg_optionen->rgr_zeit->setItemIndex(zeit ? 1 : 0);
-  dlg_optionen->rgr_gleich->setItemIndex(doppelt ? 0 : 1);
+  const kern::Optionen jetzt = optionen();
+  dlg_optionen->rgr_spiele->setItemIndex(jetzt.dialog_zwoelf_spiele() ? 1 : 0);
+  dlg_optionen->rgr_zahlen->setItemIndex(jetzt.dialog_vier_ziffern() ? 1 : 0);
+  dlg_optionen->rgr_zeit->setItemIndex(jetzt.zeit ? 1 : 0);
+  dlg_optionen->rgr_gleich->setItemIndex(jetzt.doppelt ? 0 : 1);
   if (dlg_optionen->exec() != QDialog::Accepted) return;
 
-  const bool fuenfzehn = dlg_optionen->rgr_spiele->ItemIndex() == 0;
-  const bool sechs = dlg_optionen->rgr_zahlen->ItemIndex() == 0;
-  spiele = fuenfzehn ? 15 : 12;
-  ziffern = sechs ? 6 : 4;
-  zeit = dlg_optionen->rgr_zeit->ItemIndex() != 0;
-  spielfeld_zeigen(fuenfzehn, sechs);
-  doppelt = dlg_optionen->rgr_gleich->ItemIndex() == 0;
+  optionen_setzen(
+      kern::Optionen::aus_dialog(dlg_optionen->rgr_spiele->ItemIndex() == 0, dlg_optionen->rgr_zahlen->ItemIndex() == 0,
+                                 dlg_optionen->rgr_zeit->ItemIndex() != 0, dlg_optionen->rgr_gleich->ItemIndex() == 0));
+  spielfeld_nach_optionen();
   act_neuExecute(this);
 }

@@ -40,8 +40,9 @@ void Tfrm_main::act_neuExecute(QObject*) {
 }
 
 void Tfrm_main::act_spielExecute(QObject*) {
-  dlg_spiel->spe_zahl[4]->setVisible(ziffern > 5);
-  dlg_spiel->spe_zahl[5]->setVisible(ziffern > 5);
+  const bool sechs = optionen().stellen_4_und_5();
+  dlg_spiel->spe_zahl[4]->setVisible(sechs);
+  dlg_spiel->spe_zahl[5]->setVisible(sechs);
   if (dlg_spiel->exec() != QDialog::Accepted) return;
 
   qint32 tipp[STELLEN];

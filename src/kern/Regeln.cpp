@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "kern/Optionen.h"
+
 namespace kern {
 
 void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]) {
@@ -76,7 +78,7 @@ Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[ST
 QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern) {
   QString text = ausgang == Ausgang::Verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren")
                                               : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren");
-  const int gezeigt = ziffern <= 5 ? 4 : 6;
+  const int gezeigt = Optionen{.ziffern = ziffern}.stellen_4_und_5() ? STELLEN : 4;
   for (int p = 0; p < gezeigt; ++p) text += u' ' + QString::number(code[p]);
   return text;
 }

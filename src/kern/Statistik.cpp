@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "kern/Optionen.h"
+
 namespace kern {
 
 namespace {
@@ -23,7 +25,7 @@ bool zahl_lesen(const QString& s, quint32& aus) {
 
 }  // namespace
 
-bool Spielart::gezaehlt() const { return (spiele == 15 || spiele == 12) && (ziffern == 6 || ziffern == 4); }
+bool Spielart::gezaehlt() const { return Optionen{spiele, ziffern, false, doppelt}.gezaehlt(); }
 
 QString Spielart::name() const {
   return QStringLiteral("%1_%2_%3").arg(spiele).arg(ziffern).arg(doppelt ? u"doppelt" : u"einfach");
