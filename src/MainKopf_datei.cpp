@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,6 +45,14 @@ bool spielstand_laden(const QByteArray& datei, kern::Spielstand& stand) {
     return false;
   }
   return true;
+}
+
+// Whether two paths name one file on disk, whatever their text: through links or "..".
+bool dieselbe_datei(const QByteArray& a, const QByteArray& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(a.constData(), &sa) == 0 && ::stat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -153,7 +163,21 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   const bool war_aktiv = spiel_aktiv;
   spiel_aktiv = false;
   const bool sichern = sichern_fragen();
-  if (sichern) spiel_sichern();
+  // The save rule would write the game over the very file about to be read, and nothing of that
+  // file would be left to read: the game goes to a new name instead.
+  if (sichern && !datei_name.isEmpty() && dieselbe_datei(datei_name, datei)) {
+    // Save As would offer that file's name again, and a second Enter would lose it after all: the
+    // dialog starts afresh, in the same folder and with no name.
+    if (dlg_save) {
+      const QString ordner = dlg_save->directory().absolutePath();
+      delete dlg_save;
+      dlg_save = nullptr;
+      datei_dialog(true)->setDirectory(ordner);
+    }
+    act_sp_unterExecute(this);
+  } else if (sichern) {
+    spiel_sichern();
+  }
 
   // A file that is no game leaves the running game, its file name, board and clock as they were;
   // unless it was just saved, that game still counts as unsaved.

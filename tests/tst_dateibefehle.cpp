@@ -198,6 +198,62 @@ class TstDateibefehle : public QObject {
     QVERIFY(!f->Timer->isActive());
   }
 
+  // Open's save rule would write the game in progress over the very file chosen to open, whatever
+  // text names it: the game goes to a new name through Save As, and the file is read as it was.
+  void oeffnen_der_eigenen_datei_data() {
+    QTest::addColumn<QString>("gespeichert");  // the name Save As was given
+    QTest::addColumn<QString>("geoeffnet");    // the name Open is given
+    QTest::newRow("gleicher Name") << "zweiter"
+                                   << "zweiter.zfd";
+    QTest::newRow("ueber ..") << "unter/../zweiter"
+                              << "zweiter.zfd";
+    QTest::newRow("ueber einen Verweis") << "verweis/zweiter"
+                                         << "zweiter.zfd";
+  }
+
+  void oeffnen_der_eigenen_datei() {
+    QFETCH(QString, gespeichert);
+    QFETCH(QString, geoeffnet);
+    QVERIFY(QDir(ordner->path()).mkdir(QStringLiteral("unter")));
+    QVERIFY(QFile::link(ordner->path(), pfad(QStringLiteral("verweis"))));
+    f->code_erzeugen();
+    zug();
+    const QStringList reihe_0 = {f->edt_sp[0][0]->text(), f->edt_w[0]->text(), f->edt_s[0]->text()};
+    Modal m;
+    m.dann(waehle(pfad(gespeichert)));
+    f->act_sp_unterExecute(nullptr);
+    QVERIFY(m.fertig());
+    f->act_neuExecute(nullptr);  // asks nothing right after Save As
+    QVERIFY(f->edt_sp[0][0]->text().isEmpty());
+    QFile zweiter(pfad(QStringLiteral("zweiter.zfd")));
+    QVERIFY(zweiter.open(QIODevice::ReadOnly));
+    const QByteArray vorher = zweiter.readAll();
+    zweiter.close();
+
+    Modal oeffnen;
+    oeffnen.dann(waehle(pfad(geoeffnet))).druecke(QStringLiteral("&Ja")).dann([this](QWidget* w) {
+      // Enter alone would not write over the file again: no name is offered, only the folder.
+      const auto* feld = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QVERIFY(feld && feld->text().isEmpty());
+      QCOMPARE(qobject_cast<QFileDialog*>(w)->directory(), QFileInfo(f->datei_name).dir());
+      datei_waehlen(w, pfad(QStringLiteral("dritter")));
+    });
+    f->act_oeffnenExecute(nullptr);
+    QVERIFY(zweiter.open(QIODevice::ReadOnly));
+    QCOMPARE(zweiter.readAll(), vorher);
+    QCOMPARE((QStringList{f->edt_sp[0][0]->text(), f->edt_w[0]->text(), f->edt_s[0]->text()}), reihe_0);
+    QCOMPARE(f->spiel_nr, 1u);
+    QVERIFY(oeffnen.fertig());
+    QCOMPARE(oeffnen.titel,
+             (QStringList{QStringLiteral("Öffnen"), QStringLiteral("Bestätigen"), QStringLiteral("Speichern unter")}));
+    // The new game went to the new name; the opened file is the game's file from now on.
+    QFile dritter(pfad(QStringLiteral("dritter.zfd")));
+    QVERIFY(dritter.open(QIODevice::ReadOnly));
+    QCOMPARE(dritter.readAll().count("\r\n"), 4);
+    QCOMPARE(QFile::decodeName(f->datei_name), pfad(geoeffnet));
+    QVERIFY(!f->spiel_aktiv);
+  }
+
   void oeffnen_leert_das_brett() {
     spiel_ablegen(QStringLiteral("eins.zfd"), 15, 6, false);
     f->spiel_aktiv = false;
