@@ -103,6 +103,8 @@ class Tfrm_main : public QMainWindow {
   QAction* Speichern1 = nullptr;
 
   QString panel_text(int panel) const;
+  // What a reader hears for row r's caption: "Spiel 1", or with its guess and counts once scored.
+  QString reihe_gesprochen(int r) const;
 
   // --- operations -------------------------------------------------------------------------
   void code_erzeugen();
@@ -110,6 +112,9 @@ class Tfrm_main : public QMainWindow {
   static void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]);
   void spielfeld_leeren();
   void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
+  // After a scored guess: the focus goes to its row, whose caption a screen reader then speaks
+  // with the guess and both counts. A focus change is what every reader speaks unasked.
+  void zug_ansagen();
 
   // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
   static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut, qint32& richtig);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -73,6 +74,10 @@ void Tfrm_main::spielfeld_bauen() {
     lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, QStringLiteral("richtig"), 368, 14 + d);
     edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d, spiel + QStringLiteral(", richtig"),
                      QStringLiteral("Richtige Ziffern an richtiger Stelle"));
+    // Whoever writes the cells (a turn, New, an opened file), the caption's spoken row follows.
+    for (QLineEdit* e :
+         {edt_sp[r][0], edt_sp[r][1], edt_sp[r][2], edt_sp[r][3], edt_sp[r][4], edt_sp[r][5], edt_w[r], edt_s[r]})
+      connect(e, &QLineEdit::textChanged, this, [this, r] { lbl_spiel[r]->setAccessibleName(reihe_gesprochen(r)); });
   }
 
   StatusBar = new QStatusBar(this);
@@ -96,6 +101,24 @@ void Tfrm_main::spielfeld_bauen() {
 
 QString Tfrm_main::panel_text(int panel) const { return StatusPanel[panel]->text(); }
 
+QString Tfrm_main::reihe_gesprochen(int r) const {
+  const QString spiel = QStringLiteral("Spiel %1").arg(r);
+  if (edt_w[r]->text().isEmpty() && edt_s[r]->text().isEmpty()) return spiel;
+  QStringList ziffern;
+  for (const QLineEdit* e : edt_sp[r])
+    if (!e->isHidden()) ziffern << e->text();
+  return QCoreApplication::translate("Tfrm_main", "%1: %2, gut %3, richtig %4")
+      .arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text());
+}
+
+void Tfrm_main::zug_ansagen() {
+  const quint32 r = spiel_nr - 1;
+  // Rows past the board are never written; there is nothing to hear.
+  if (spiel_nr == 0 || r >= REIHEN) return;
+  // Given while the dialog may still hold the focus: the window passes it on when it is active again.
+  lbl_spiel[r]->setFocus(Qt::OtherFocusReason);
+}
+
 void Tfrm_main::spielfeld_leeren() {
   for (int r = 0; r < REIHEN; ++r) {
     for (QLineEdit* e : edt_sp[r]) e->clear();
@@ -118,6 +141,7 @@ void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
     edt_sp[r][4]->setVisible(stellen_4_und_5);
     edt_sp[r][5]->setVisible(stellen_4_und_5);
   }
+  for (int r = 0; r < REIHEN; ++r) lbl_spiel[r]->setAccessibleName(reihe_gesprochen(r));
 }
 
 void Tfrm_main::spielfeld_nach_optionen() {

@@ -53,6 +53,7 @@ void Tfrm_main::act_spielExecute(QObject*) {
   spiel_nr = z.spiel_nr;
   spiel_aktiv = true;
   spielzug_festhalten();
+  zug_ansagen();
 
   if (z.ausgang == kern::Ausgang::Weiter) return;
   Timer->stop();

@@ -267,6 +267,8 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   lbl_code = new QLabel(moeglich ? QString() : QStringLiteral("Kein Code gibt alle Wertungen."), this);
   lbl_code->setObjectName(QStringLiteral("lbl_code"));
   lbl_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Reached by Tab once it shows a code; see btn_zeigenClick.
+  lbl_code->setFocusPolicy(moeglich ? Qt::NoFocus : Qt::StrongFocus);
   btn_schliessen = schliessen_knopf(this);
 
   auto* unten = new QHBoxLayout;
@@ -282,7 +284,8 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   stapel->addLayout(unten);
   stapel->addLayout(fuss);
   setTabOrder(tbl_analyse, btn_zeigen);
-  setTabOrder(btn_zeigen, btn_schliessen);
+  setTabOrder(btn_zeigen, lbl_code);
+  setTabOrder(lbl_code, btn_schliessen);
 
   // Wide enough for every column, tall enough for a full game without scrolling.
   int breite = tbl_analyse->frameWidth() * 2;
@@ -298,4 +301,7 @@ void Tdlg_analyse::btn_zeigenClick() {
   const quint64 k = QRandomGenerator::global()->bounded(moeglich);
   if (!kern::moeglicher_code(menge, versuche, k, code)) return;
   lbl_code->setText(QStringLiteral("Möglicher Code: %1").arg(ziffern_text(code, menge.stellen())));
+  // The focus goes to the code, so a screen reader speaks it; Shift+Tab leads back to the button.
+  lbl_code->setFocusPolicy(Qt::StrongFocus);
+  lbl_code->setFocus(Qt::OtherFocusReason);
 }

@@ -1,5 +1,7 @@
 #include "optionen_dlg.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +17,37 @@
 
 Tdlg_optionen* dlg_optionen = nullptr;
 
+namespace {
+
+// A group is read by its caption and described only where that was set; the tooltip, which
+// Qt would take instead, says the caption again.
+class GruppenZugang : public QAccessibleWidget {
+ public:
+  explicit GruppenZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto* g = static_cast<const QGroupBox*>(widget());
+    if (t == QAccessible::Name && g->accessibleName().isEmpty()) return QString(g->title()).remove(u'&');
+    if (t == QAccessible::Description) return g->accessibleDescription();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* gruppen_zugang(const QString& klasse, QObject* o) {
+  if (klasse == QLatin1String("TRadioGroup") && o && o->isWidgetType())
+    return new GruppenZugang(static_cast<QWidget*>(o));
+  return nullptr;
+}
+
+}  // namespace
+
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), knoepfe(new QButtonGroup(this)) {
+  static const bool eingerichtet = [] {
+    QAccessible::installFactory(gruppen_zugang);
+    return true;
+  }();
+  Q_UNUSED(eingerichtet);
   auto* spalte = new QVBoxLayout(this);
   spalte->setContentsMargins(8, 2, 8, 4);
   spalte->setSpacing(0);
@@ -100,6 +131,10 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   }
   for (qsizetype i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
   eingabetaste_durchreichen(this);
+  knopfnamen_putzen(this);
+  // A group is read by its caption; its tooltip would only say that again. Only the clock's long
+  // hint tells more than its caption.
+  rgr_zeit->setAccessibleDescription(rgr_zeit->statusTip().trimmed());
 }
 
 Tdlg_optionen::~Tdlg_optionen() {

@@ -193,6 +193,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   // Empty help settings of its own: the request falls to the dialog.
   hilfe_setzen(btm_help, HilfeArt::Kontext, 0, QStringLiteral("Spielen"));
   connect(btm_help, &QPushButton::clicked, this, [this] { Anwendung::instanz()->hilfe_von(btm_help); });
+  knopfnamen_putzen(this);
   connect(btn_reset, &QPushButton::clicked, this, [this] {
     btn_resetClick(btn_reset);
     done(mrRetry);
@@ -207,6 +208,8 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       Q_ASSERT(t);
       t->setFont(ziffern_schrift);
       zugang_setzen(t, QStringLiteral("Ziffer %1 ziehen").arg(d), QStringLiteral("Auf ein Ziffernfeld ziehen"));
+      // No key can use a tile and the fields do the same job: a reader would only list 30 of them.
+      vorleser_uebergehen(t);
       t->installEventFilter(this);
       kacheln[r][d] = t;
     }

@@ -1,5 +1,6 @@
 // Statistics and analysis: games played through the real dialogs, the two windows read as a
 // player reads them, and the statistics' place in the settings store.
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -357,7 +358,7 @@ class TstAuswertung : public QObject {
     zug({0, 1, 2, 3, 4, 5});
     zug({5, 8, 0, 1, 7, 7});
     QStringList zeilen;
-    QString kopf, moeglich, vorher, nachher;
+    QString kopf, moeglich, vorher, nachher, gehoert;
     oeffnen(QStringLiteral("act_analyse"), [&](QWidget* w) {
       auto* d = static_cast<Tdlg_analyse*>(w);
       zeilen = tabelle(w);
@@ -366,6 +367,9 @@ class TstAuswertung : public QObject {
       vorher = d->lbl_code->text();
       QTest::mouseClick(d->btn_zeigen, Qt::LeftButton);
       nachher = d->lbl_code->text();
+      // A screen reader speaks what takes the focus: the code, by its name.
+      if (QWidget* fokus = d->focusWidget())
+        gehoert = QAccessible::queryAccessibleInterface(fokus)->text(QAccessible::Name);
     });
     QCOMPARE(zeilen, (QStringList{"Spiel 0 | 0 1 2 3 | 2 | 0 | 3.024 | 840 | 1,85 | ja",
                                   "Spiel 1 | 5 8 0 1 | 2 | 2 | 840 | 4 | 7,71 | ja"}));
@@ -373,6 +377,7 @@ class TstAuswertung : public QObject {
     QCOMPARE(moeglich, QStringLiteral("Jetzt möglich: 4 Codes"));
     QCOMPARE(vorher, QString());
     QVERIFY2(nachher.startsWith(QStringLiteral("Möglicher Code: ")), qPrintable(nachher));
+    QCOMPARE(gehoert, nachher);
     const QStringList ziffern = nachher.mid(16).split(u' ');
     QCOMPARE(ziffern.size(), 4);
     qint32 code[6] = {9, 9, 9, 9, 9, 9};

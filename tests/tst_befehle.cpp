@@ -1,5 +1,6 @@
 // The commands of the main window and the places that offer them: ribbon, application menu,
 // quick access bar, pop-up menu, shortcut; Exit, the board double-click and the hint line.
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -564,6 +565,7 @@ class TstBefehle : public QObject {
   void beenden_data() {
     QTest::addColumn<QString>("weg");
     QTest::newRow("Knopf am Fuß des Anwendungsmenüs") << "Fuß";
+    QTest::newRow("Fuß des Anwendungsmenüs mit Enter") << "Fuß mit Enter";
     QTest::newRow("Untermenü &Datei") << "&Datei";
     QTest::newRow("Fensterrahmen") << "Rahmen";
   }
@@ -588,6 +590,14 @@ class TstBefehle : public QObject {
         auto* fuss = haupt->findChild<QToolButton*>();
         QVERIFY(fuss && fuss->isVisible());
         QTest::mouseClick(fuss, Qt::LeftButton);
+      } else if (weg == QStringLiteral("Fuß mit Enter")) {
+        // Up from no highlighted entry goes round to the last one: the foot, a named entry.
+        QTest::keyClick(haupt, Qt::Key_Up);
+        QVERIFY(haupt->activeAction());
+        QCOMPARE(haupt->activeAction(), haupt->actions().last());
+        QAccessibleInterface* menue = QAccessible::queryAccessibleInterface(haupt);
+        QCOMPARE(menue->child(menue->childCount() - 1)->text(QAccessible::Name), QStringLiteral("Beenden"));
+        QTest::keyClick(haupt, Qt::Key_Return);
       } else {
         QMenu* datei = untermenue(haupt, weg);
         klicke_eintrag(haupt, datei->menuAction());

@@ -16,6 +16,7 @@
 #include "Testmain.h"
 #include "info_dlg.h"
 #include "optionen_dlg.h"
+#include "plattform/Meldung.h"
 #include "plattform/Ribbon.h"
 #include "spiel_dlg.h"
 
@@ -119,9 +120,19 @@ class TstZugang : public QObject {
     QVERIFY(gut.nur_lesen && richtig.nur_lesen);
     QCOMPARE(hoeren(f->edt_sp[1][0]).wert, QString());
 
+    // The row is announced: the focus is on its caption, which says the guess and both counts.
+    QCOMPARE(f->focusWidget(), f->lbl_spiel[0]);
+    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0 0 6, gut 2, richtig 1"));
+    QVERIFY(im_baum(f, f->lbl_spiel[0]));
+    // In a four-digit game the hidden positions are not spoken; a new game empties the row again.
+    f->spielfeld_zeigen(true, false);
+    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0, gut 2, richtig 1"));
+    f->spiel_aktiv = false;
+    f->act_neuExecute(nullptr);
+    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0"));
+
     // Row captions: spoken with one blank; the visible caption keeps its two.
     QCOMPARE(f->lbl_spiel[0]->text(), QStringLiteral("Spiel  0"));
-    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0"));
     QCOMPARE(hoeren(f->lbl_spiel[7]).name, QStringLiteral("Spiel 7"));
     QCOMPARE(hoeren(f->lbl_spiel[14]).name, QStringLiteral("Spiel 14"));
     QCOMPARE(f->lbl_spiel[7]->objectName(), QStringLiteral("lpl_spiel_7"));
@@ -140,16 +151,20 @@ class TstZugang : public QObject {
     QCOMPARE(hoeren(f->findChild<QLineEdit*>(QStringLiteral("edt_sp_14"))).name, QStringLiteral("Spiel 1, Ziffer 5"));
   }
 
+  // Each panel is heard by what it is for and what it shows, and says so again when that changes.
   void statusfelder() {
     const Gehoert hinweis = hoeren(f->StatusPanel[0]);
-    QCOMPARE(hinweis.name, QStringLiteral("Hinweis"));
+    QCOMPARE(hinweis.name, QStringLiteral("Hinweis: Mögliche Ziffern : 0 - 9"));
     QCOMPARE(hinweis.wert, QStringLiteral("Mögliche Ziffern : 0 - 9"));
     f->TimerTimer(nullptr);
     const Gehoert uhr = hoeren(f->StatusPanel[1]);
-    QCOMPARE(uhr.name, QStringLiteral("Spielzeit"));
+    QCOMPARE(uhr.name, QStringLiteral("Spielzeit: 0:0:1"));
     QCOMPARE(uhr.rolle, QAccessible::StaticText);
     QCOMPARE(uhr.wert, f->StatusPanel[1]->text());
     QCOMPARE(uhr.wert, Tfrm_main::zeit_text(f->sekunden));
+    f->StatusPanel[0]->setText(QString());
+    QCOMPARE(hoeren(f->StatusPanel[0]).name, QStringLiteral("Hinweis"));
+    QCOMPARE(hoeren(f->StatusPanel[2]).name, QString());
     // The text shown is unchanged by the name.
     QCOMPARE(f->StatusPanel[1]->objectName(), QStringLiteral("StatusPanel1"));
   }
@@ -164,8 +179,21 @@ class TstZugang : public QObject {
       QCOMPARE(g.beschreibung, QStringLiteral("Ziffer %1 eingeben").arg(i + 1));
       QCOMPARE(dlg_spiel->spe_zahl[i]->objectName(), QStringLiteral("spe_zahl_%1").arg(i));
     }
+    // The tiles are out of the reader's way: not in the dialog's tree, which keeps the rest.
     for (const auto& reihe : dlg_spiel->kacheln)
-      for (int d = 0; d < 10; ++d) QCOMPARE(hoeren(reihe[d]).name, QStringLiteral("Ziffer %1 ziehen").arg(d));
+      for (QLabel* k : reihe) QVERIFY2(!im_baum(dlg_spiel, k), qPrintable(k->objectName()));
+    QStringList gelesen;
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(dlg_spiel);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Spiel eingeben"));
+    for (int i = 0; i < dialog->childCount(); ++i) gelesen << dialog->child(i)->text(QAccessible::Name);
+    QCOMPARE(gelesen, (QStringList{"Ziffern", "OK", "Hilfe", "Abbrechen", "Reset"}));
+    QVERIFY(im_baum(dlg_spiel, dlg_spiel->spe_zahl[0]));
+    // Under the mouse, a reader finds no tile either: the surface answers instead.
+    QLabel* kachel = dlg_spiel->kacheln[Tdlg_spiel::Mitte][3];
+    const QPoint mitte = kachel->mapToGlobal(kachel->rect().center());
+    QAccessibleInterface* dort = dialog->childAt(mitte.x(), mitte.y());
+    QVERIFY(!dort || dort->object() != kachel);
   }
 
   // Every button of the ribbon is named after its command and described by its long hint.
@@ -212,13 +240,57 @@ class TstZugang : public QObject {
          {dlg_optionen->rgr_spiele, dlg_optionen->rgr_zahlen, dlg_optionen->rgr_zeit, dlg_optionen->rgr_gleich})
       gruppen << hoeren(g).name;
     QCOMPARE(gruppen, (QStringList{"Anzahl Spiele", "Anzahl Ziffern", "Uhr", "Doppelte Ziffern"}));
+    // A description only where it tells more than the caption; the tooltips stay as they are.
+    QStringList beschreibungen;
+    for (TRadioGroup* g :
+         {dlg_optionen->rgr_spiele, dlg_optionen->rgr_zahlen, dlg_optionen->rgr_zeit, dlg_optionen->rgr_gleich})
+      beschreibungen << hoeren(g).beschreibung;
+    QCOMPARE(beschreibungen, (QStringList{"", "", "Mit oder ohne Zeiteinblendung", ""}));
+    QCOMPARE(dlg_optionen->rgr_spiele->toolTip(), QStringLiteral("Anzahl Spiele"));
+    QCOMPARE(hoeren(dlg_optionen->rgr_spiele).rolle, QAccessible::Grouping);
     QCOMPARE(hoeren(dlg_optionen->rgr_zahlen->Knoepfe()[1]).rolle, QAccessible::RadioButton);
     QCOMPARE(hoeren(dlg_optionen->btn_cancel).name, QStringLiteral("Abbrechen"));
+    // Captions ending in a blank are spoken without it; what is shown keeps it.
+    QCOMPARE(hoeren(dlg_optionen->btn_help).name, QStringLiteral("Hilfe"));
+    QCOMPARE(dlg_optionen->btn_help->text(), QStringLiteral("&Hilfe "));
+    QCOMPARE(hoeren(dlg_optionen->rgr_zahlen->Knoepfe()[1]).name, QStringLiteral("4 Ziffern"));
+    QCOMPARE(hoeren(dlg_spiel->btm_help).name, QStringLiteral("Hilfe"));
 
     Tdlg_info info(f);
     QCOMPARE(hoeren(info.ProgramIcon).name, QStringLiteral("Programmbild"));
     QCOMPARE(hoeren(info.ProductName).name, QStringLiteral("Zahlfuchs"));
     QVERIFY(hoeren(info.lll_info).name.contains(QStringLiteral("example.com")));
+  }
+
+  // A message box's picture is named for the kind of message.
+  void meldungsbild_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Fehler") << 0 << "OK"
+                            << "Fehler";
+    QTest::newRow("Information") << 1 << "OK"
+                                 << "Information";
+    QTest::newRow("Frage") << 2 << "&Nein"
+                           << "Frage";
+  }
+
+  void meldungsbild() {
+    QFETCH(int, art);
+    QFETCH(QString, knopf);
+    QFETCH(QString, name);
+    QStringList bilder;
+    Modal m;
+    m.dann([&](QWidget* w) {
+      for (QLabel* l : w->findChildren<QLabel*>())
+        if (hoeren(l).rolle == QAccessible::Graphic) bilder << hoeren(l).name;
+      klicke(w, knopf);
+    });
+    if (art == 0) meldung_fehler(QStringLiteral("Text"));
+    if (art == 1) meldung_info(QStringLiteral("Text"));
+    if (art == 2) meldung_frage(QStringLiteral("Text"));
+    QVERIFY(m.fertig());
+    QCOMPARE(bilder, QStringList{name});
   }
 
   // Under a light and a dark palette the cells keep their ground with text that reads on it.

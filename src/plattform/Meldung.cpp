@@ -1,6 +1,7 @@
 #include "plattform/Meldung.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -15,6 +16,20 @@ QWidget* elternfenster() {
 QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text, bool frage) {
   QMessageBox box(icon, titel, text, QMessageBox::NoButton, elternfenster());
   box.setObjectName(QStringLiteral("meldung"));
+  // The picture says what kind of message this is; unnamed, a reader calls it just "image".
+  if (auto* bild = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+    switch (icon) {
+      case QMessageBox::Critical:
+        bild->setAccessibleName(QCoreApplication::translate("Meldung", "Fehler"));
+        break;
+      case QMessageBox::Question:
+        bild->setAccessibleName(QCoreApplication::translate("Meldung", "Frage"));
+        break;
+      default:
+        bild->setAccessibleName(QCoreApplication::translate("Meldung", "Information"));
+        break;
+    }
+  }
   QPushButton* ja = nullptr;
   if (frage) {
     ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);

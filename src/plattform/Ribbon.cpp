@@ -124,10 +124,10 @@ TRibbonApplicationMenu::TRibbonApplicationMenu(QWidget* parent) : QMenu(parent) 
   fuss = new QHBoxLayout(fussfeld);
   fuss->setContentsMargins(4, 4, 4, 4);
   fuss->addStretch(1);
-  auto* eintrag = new QWidgetAction(this);
-  eintrag->setDefaultWidget(fussfeld);
+  fusseintrag = new QWidgetAction(this);
+  fusseintrag->setDefaultWidget(fussfeld);
   fusslinie = addSeparator();
-  addAction(eintrag);
+  addAction(fusseintrag);
 }
 
 QMenu* TRibbonApplicationMenu::untermenue(const QString& titel) {
@@ -148,6 +148,12 @@ QToolButton* TRibbonApplicationMenu::fussknopf(const QString& beschriftung, cons
     close();
     befehl->trigger();
   });
+  // Enter on the highlighted foot runs its first button, under that button's name. The hint stays
+  // the button's: the foot's free end has none.
+  if (fusseintrag->text().isEmpty()) {
+    fusseintrag->setText(beschriftung);
+    connect(fusseintrag, &QAction::triggered, k, &QToolButton::click);
+  }
   fuss->addWidget(k);
   return k;
 }
@@ -270,8 +276,13 @@ void TRibbon::anwendungsmenue_oeffnen() {
   if (menue->isVisible()) return;
   anwendungsbild_setzen();
   menue->popup(knopf_anwendung->mapToGlobal(QPoint(0, knopf_anwendung->height())));
-  // Opened from the keyboard, the first entry is highlighted, as a menu bar's menu would be.
-  if (tastatur && !menue->actions().isEmpty()) menue->setActiveAction(menue->actions().first());
+  // Opened from the keyboard, the first entry is highlighted, as a menu bar's menu would be, and
+  // its submenu stays shut until asked for: setActiveAction() would open it, and Down would then
+  // walk that submenu instead of this menu.
+  if (tastatur && !menue->actions().isEmpty()) {
+    QKeyEvent runter(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menue, &runter);
+  }
 }
 
 // --- keyboard -----------------------------------------------------------------------------------

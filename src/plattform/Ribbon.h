@@ -13,6 +13,7 @@ class QLabel;
 class QTabBar;
 class QTabWidget;
 class QToolButton;
+class QWidgetAction;
 
 // A page of the ribbon. Its hint shows while the pointer rests on its free surface, also after
 // the pointer came back from one of its buttons.
@@ -66,6 +67,8 @@ class TRibbonApplicationMenu : public QMenu {
 
  private:
   QAction* fusslinie;
+  // The foot as the menu's last entry: what the keyboard highlights and a reader names.
+  QWidgetAction* fusseintrag;
   QHBoxLayout* fuss;
 };
 

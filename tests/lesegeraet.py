@@ -1,0 +1,314 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the running game, read where a reader reads it: the AT-SPI bus.
+
+The game runs on the real desktop (Xvfb and openbox, tests/desktop.sh) with its accessibility
+bridge switched on, on a D-Bus session bus of this suite's own; keys go through the X server
+(XTest), as a player's do. Nothing here waits a fixed time: every wait polls with a deadline.
+
+    lesegeraet.py PATH/TO/zahlfuchs
+"""
+
+import ctypes
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+FRIST = 10.0
+DATEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "daten")
+
+
+class Tasten:
+    """Keys pressed and released through XTest on $DISPLAY."""
+
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.xt = ctypes.cdll.LoadLibrary("libXtst.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xt.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.d = self.x.XOpenDisplay(None)
+        if not self.d:
+            raise RuntimeError("Keine Verbindung zu DISPLAY=%s" % os.environ.get("DISPLAY"))
+
+    def code(self, name):
+        sym = self.x.XStringToKeysym(name.encode())
+        if not sym:
+            raise ValueError(name)
+        return self.x.XKeysymToKeycode(self.d, sym)
+
+    def taste(self, name, mit=()):
+        """`name` is an X keysym name ("Return", "F10", "a"); `mit` the modifiers held around it."""
+        codes = [self.code(m) for m in mit]
+        for c in codes:
+            self.xt.XTestFakeKeyEvent(self.d, c, 1, 0)
+        c = self.code(name)
+        self.xt.XTestFakeKeyEvent(self.d, c, 1, 0)
+        self.xt.XTestFakeKeyEvent(self.d, c, 0, 0)
+        for c in reversed(codes):
+            self.xt.XTestFakeKeyEvent(self.d, c, 0, 0)
+        self.x.XSync(self.d, 0)
+
+    def schliessen(self):
+        self.x.XCloseDisplay(self.d)
+
+
+class Bus:
+    """A D-Bus session of this suite's own. The AT-SPI bus starts on it on demand. The launcher
+    sees no display, so it leaves no bus address on the shared desktop's root window."""
+
+    def __init__(self):
+        umgebung = dict(os.environ)
+        umgebung.pop("DISPLAY", None)
+        self.p = subprocess.Popen(
+            ["dbus-daemon", "--config-file=/usr/share/dbus-1/session.conf", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=umgebung, text=True)
+        self.adresse = self.p.stdout.readline().strip()
+        if not self.adresse:
+            raise RuntimeError("dbus-daemon startet nicht")
+
+    def beenden(self):
+        self.p.terminate()
+        self.p.wait(5)
+
+
+def main():
+    global pyatspi, GLib, Atspi
+    zahlfuchs = sys.argv.pop(1)
+    bus = Bus()
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.adresse
+    # Imported once the bus is known: the library finds its bus at its start.
+    import pyatspi as _pyatspi
+    from gi.repository import Atspi as _Atspi
+    from gi.repository import GLib as _GLib
+    pyatspi, GLib, Atspi = _pyatspi, _GLib, _Atspi
+    Lesegeraet.zahlfuchs = zahlfuchs
+    try:
+        erfolg = unittest.main(exit=False, verbosity=2).result.wasSuccessful()
+    finally:
+        bus.beenden()
+    sys.exit(0 if erfolg else 1)
+
+
+def pumpen():
+    """Lets the library take in what the bus brought: events, and with them its cache."""
+    ctx = GLib.MainContext.default()
+    while ctx.iteration(False):
+        pass
+
+
+def bis(bedingung, frist=FRIST):
+    """Polls `bedingung` until it gives something true; returns that, or None after the deadline."""
+    ende = time.monotonic() + frist
+    while True:
+        pumpen()
+        try:
+            wert = bedingung()
+        except Exception:  # an object that went away while it was read
+            wert = None
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            return None
+        time.sleep(0.02)
+
+
+def finden(wurzel, passt, nur_sichtbar=True):
+    """Every descendant for which `passt` holds, depth first; hidden parts are skipped as a
+    reader skips them."""
+    gefunden = []
+
+    def gehen(o):
+        for k in o:
+            if k is None:
+                continue
+            if nur_sichtbar and not k.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if passt(k):
+                gefunden.append(k)
+            gehen(k)
+
+    gehen(wurzel)
+    return gefunden
+
+
+def rolle(o):
+    return o.getRoleName()
+
+
+def text(o):
+    if "Text" not in pyatspi.listInterfaces(o):
+        return None
+    return Atspi.Text.get_text(o, 0, -1)
+
+
+class Lesegeraet(unittest.TestCase):
+    zahlfuchs = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.tasten = Tasten()
+        cls.fokus = []  # names of the objects that took the focus, in order
+        cls.rollen = []  # and their roles
+
+        def hoerer(e):
+            if e.detail1:
+                cls.fokus.append(e.source.name)
+                cls.rollen.append(e.source.getRoleName())
+
+        cls.hoerer = hoerer
+        pyatspi.Registry.registerEventListener(cls.hoerer, "object:state-changed:focused")
+        # Six digits, 15 guesses and the clock on, as the player chose them last time.
+        ablage = os.path.join(os.environ["XDG_CONFIG_HOME"], "quellwerk")
+        os.makedirs(ablage, exist_ok=True)
+        with open(os.path.join(DATEN, "mit_uhr.reg"), "rb") as q, open(os.path.join(ablage, "Zahlfuchs.reg"), "wb") as z:
+            z.write(q.read())
+        umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        cls.spiel = subprocess.Popen([cls.zahlfuchs], cwd=os.path.dirname(cls.zahlfuchs), env=umgebung)
+        cls.app = None
+        cls.haupt = None
+
+        def bereit():
+            for a in pyatspi.Registry.getDesktop(0):
+                if a is not None and a.get_process_id() == cls.spiel.pid:
+                    for f in a:
+                        if f is not None and f.name == "Zahlfuchs" and f.getState().contains(pyatspi.STATE_ACTIVE):
+                            return a, f
+            return None
+
+        gefunden = bis(bereit, 30)
+        if not gefunden:
+            cls.tearDownClass()
+            raise RuntimeError("Das Hauptfenster erschien nicht auf dem AT-SPI-Bus")
+        cls.app, cls.haupt = gefunden
+
+    @classmethod
+    def tearDownClass(cls):
+        pyatspi.Registry.deregisterEventListener(cls.hoerer, "object:state-changed:focused")
+        if cls.spiel.poll() is None:
+            cls.spiel.kill()
+            cls.spiel.wait(5)
+        cls.tasten.schliessen()
+
+    def fenster(self, name):
+        """The top-level window of the game called `name`, once it is active."""
+        def suchen():
+            for f in self.app:
+                if f is not None and f.name == name and f.getState().contains(pyatspi.STATE_ACTIVE):
+                    return f
+        f = bis(suchen)
+        self.assertIsNotNone(f, "Kein aktives Fenster \"%s\"" % name)
+        return f
+
+    def abbrechen(self):
+        """Esc for the guess dialog, until the main window is active again."""
+        def aktiv():
+            return [f.name for f in self.app if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE)]
+        if bis(aktiv) != ["Zahlfuchs"]:
+            self.tasten.taste("Escape")
+            bis(lambda: aktiv() == ["Zahlfuchs"])
+
+    def statusfelder(self):
+        leisten = finden(self.haupt, lambda o: o.getRole() == pyatspi.ROLE_STATUS_BAR)
+        self.assertEqual(len(leisten), 1)
+        return finden(leisten[0], lambda o: o.getRole() == pyatspi.ROLE_LABEL)
+
+    # What "read the status bar" hears: each panel says what it is and what it shows.
+    def test_1_statusleiste(self):
+        namen = [f.name for f in self.statusfelder()]
+        self.assertIn("Hinweis: Mögliche Ziffern : 0 - 9", namen)
+        self.assertIn("Spielzeit: 00:00:00", namen)
+
+    # The dialog's 30 drag tiles are not read; its fields and buttons are.
+    def test_2_kacheln_aus_dem_weg(self):
+        self.fenster("Zahlfuchs")
+        self.tasten.taste("a", ["Control_L"])
+        dialog = self.fenster("Spiel eingeben")
+        self.addCleanup(self.abbrechen)
+        alles = finden(dialog, lambda o: True)
+        namen = [o.name for o in alles]
+        self.assertFalse([n for n in namen if "ziehen" in n], namen)
+        self.assertFalse([o.name for o in alles if rolle(o) == "label" and re.fullmatch(r"\d", o.name)])
+        felder = [o.name for o in alles if o.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+        self.assertEqual(felder, ["Ziffer %d" % i for i in range(1, 7)])
+        self.assertIn("OK", namen)
+
+    # After a scored guess the player hears it, with both counts, without another key; and the
+    # next guess is one Ctrl+A away from where the focus landed.
+    def test_3_ansage_nach_einem_zug(self):
+        self.fenster("Zahlfuchs")
+        self.tasten.taste("a", ["Control_L"])
+        dialog = self.fenster("Spiel eingeben")
+        self.addCleanup(self.abbrechen)
+        # The guess is what the fields hold; Enter takes it.
+        felder = finden(dialog, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)
+        self.assertEqual(len(felder), 6)
+        tipp = " ".join(text(f) for f in felder)
+        self.assertRegex(tipp, r"^\d( \d){5}$")
+        del self.fokus[:]
+        self.tasten.taste("Return")
+        muster = re.compile(r"Spiel 0: %s, gut (\d), richtig (\d)" % tipp)
+        gehoert = bis(lambda: [n for n in self.fokus if muster.fullmatch(n)])
+        self.assertTrue(gehoert, "Gehört wurde: %r" % self.fokus)
+        # The counts spoken are those the board shows.
+        gut, richtig = muster.fullmatch(gehoert[-1]).groups()
+        zellen = {o.name: text(o) for o in finden(self.haupt, lambda o: o.name in ("Spiel 0, gut", "Spiel 0, richtig"))}
+        self.assertEqual(zellen, {"Spiel 0, gut": gut, "Spiel 0, richtig": richtig})
+        # The focus stays there: nothing took it after the announcement.
+        self.assertTrue(muster.fullmatch(self.fokus[-1]), self.fokus)
+        self.tasten.taste("a", ["Control_L"])
+        self.fenster("Spiel eingeben")
+        self.abbrechen()
+
+    # The clock, once running (after the guess), keeps its panel's name current.
+    def test_4_uhr_bleibt_aktuell(self):
+        def uhr():
+            for n in (f.name for f in self.statusfelder()):
+                m = re.fullmatch(r"Spielzeit: (\d+):(\d+):(\d+)", n)
+                if m:
+                    return int(m[1]) * 3600 + int(m[2]) * 60 + int(m[3])
+        erst = bis(lambda: (uhr() or 0) >= 1)
+        self.assertTrue(erst, "Die Uhr läuft nicht an: %r" % [f.name for f in self.statusfelder()])
+        self.assertTrue(bis(lambda: uhr() > erst, 5), "Die Uhr bleibt bei %d stehen" % erst)
+
+    # The application menu's foot button: F10, Left to the application button, Down (the menu
+    # opens on "Datei"), Down ("Extras"), Down (the foot). Enter there ends the game.
+    def test_5_beenden_im_anwendungsmenue(self):
+        self.fenster("Zahlfuchs")
+        del self.fokus[:]
+        self.tasten.taste("F10")
+        self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
+        # Left along the row above the pages: quick access, then the application button.
+        for _ in range(4):
+            if self.fokus[-1] == "Anwendungsmenü":
+                break
+            vorher = len(self.fokus)
+            self.tasten.taste("Left")
+            bis(lambda: len(self.fokus) > vorher)
+        self.assertEqual(self.fokus[-1], "Anwendungsmenü", self.fokus)
+        # Each entry the keys highlight is what the reader says next.
+        for erwartet in ("Datei", "Extras", "Beenden"):
+            vorher = len(self.fokus)
+            self.tasten.taste("Down")
+            self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %r" % self.fokus)
+            self.assertEqual(self.fokus[-1], erwartet, self.fokus)
+            self.assertEqual(self.rollen[-1], "menu item")
+        self.tasten.taste("Return")
+        # A guess was played: the game asks whether to save it. The question's picture is named.
+        frage = self.fenster("Bestätigen")
+        self.assertEqual([o.name for o in finden(frage, lambda o: o.getRole() == pyatspi.ROLE_IMAGE)], ["Frage"])
+        self.tasten.taste("n")
+        self.assertTrue(bis(lambda: self.spiel.poll() is not None), "Das Spiel läuft weiter")
+        self.assertEqual(self.spiel.returncode, 0)
+
+
+if __name__ == "__main__":
+    main()
