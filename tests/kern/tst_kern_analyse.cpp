@@ -151,6 +151,9 @@ class TestKernAnalyse : public QObject {
                               << QList<bool>{true};
     QTest::newRow("drei Ziffern für sechs Stellen")
         << 6 << false << Tipps{{0, 1, 2, 3, 4, 5, 0, 0}} << QList<quint64>{60480, 0} << QList<bool>{true};
+    // Drawn codes hold 0 to 8 only: a guess with a 9 can never have been the code.
+    QTest::newRow("Tipp mit 9") << 4 << true << Tipps{{9, 1, 2, 3, 0, 0, 0, 0}} << QList<quint64>{6561, 1296}
+                                << QList<bool>{false};
     QTest::newRow("derselbe Tipp zweimal") << 4 << true << Tipps{{1, 2, 3, 4, 0, 0, 1, 1}, {1, 2, 3, 4, 0, 0, 1, 1}}
                                            << QList<quint64>{6561, 936, 936} << QList<bool>{true, false};
   }

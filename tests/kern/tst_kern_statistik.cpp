@@ -98,6 +98,8 @@ class TestKernStatistik : public QObject {
                                           "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
     QTest::newRow("Serie länger als längste") << "gewonnen=2 verloren=1 serie=2 beste_serie=1 "
                                                  "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("längste Serie länger als die Siege") << "gewonnen=2 verloren=1 serie=1 beste_serie=3 "
+                                                           "zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0";
     QTest::newRow("Bestzeit ohne Sieg") << "gewonnen=0 verloren=1 serie=0 beste_serie=0 zuege=" + NULLEN +
                                                " bestzeit=3";
     QTest::newRow("doppeltes Leerzeichen") << QString(gut).replace(" serie", "  serie");
