@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "kern/Bewertung.h"
 
 namespace kern {
 
@@ -43,6 +46,16 @@ void jeder_code(const Codemenge& m, F f) {
   }
 }
 
+// erster_fehler[j] counts the codes whose first guess they do not give is guess j (k: none).
+KERN_ZAEHLEND void durchgehen(const Muster* codes, size_t anzahl, const Wertung* w, qsizetype k,
+                              quint64* erster_fehler) {
+  for (size_t c = 0; c < anzahl; ++c) {
+    qsizetype j = 0;
+    while (j < k && gibt(codes[c], w[j])) ++j;
+    ++erster_fehler[j];
+  }
+}
+
 }  // namespace
 
 qint32 Codemenge::stellen() const { return std::clamp(ziffern, 0, STELLEN); }
@@ -73,13 +86,24 @@ std::optional<double> Analysezeile::bits() const {
 Analyse analysieren(const Codemenge& menge, const QList<Versuch>& versuche) {
   const qsizetype anzahl = versuche.size();
   const qint32 n = menge.stellen();
-  // bis[k]: codes that give the scores of the first k guesses.
-  QList<quint64> bis(anzahl + 1, 0);
-  jeder_code(menge, [&](const qint32 code[STELLEN]) {
-    ++bis[0];
-    for (qsizetype k = 0; k < anzahl && gibt(code, versuche[k], n); ++k) ++bis[k + 1];
+  const std::vector<Wertung> w = wertungen(versuche, n);
+  // Scored in blocks: the enumeration stays plain, the scoring loop tight.
+  std::vector<quint64> erster_fehler(anzahl + 1, 0);
+  std::vector<Muster> block;
+  block.reserve(4096);
+  auto abarbeiten = [&] {
+    durchgehen(block.data(), block.size(), w.data(), anzahl, erster_fehler.data());
+    block.clear();
+  };
+  alle_codes(n, menge.doppelt, [&](const qint32*, Muster m) {
+    block.push_back(m);
+    if (block.size() == block.capacity()) abarbeiten();
     return true;
   });
+  abarbeiten();
+  // bis[k]: codes that give the scores of the first k guesses.
+  QList<quint64> bis(anzahl + 1, 0);
+  for (qsizetype k = anzahl; k >= 0; --k) bis[k] = erster_fehler[k] + (k < anzahl ? bis[k + 1] : 0);
 
   Analyse a;
   for (qsizetype i = 0; i < anzahl; ++i) {

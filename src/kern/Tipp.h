@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+#include <optional>
+
+#include "kern/Analyse.h"
+#include "kern/Regeln.h"
+
+// The best next guess, by what its score is bound to tell.
+namespace kern {
+
+struct Tipp {
+  qint32 code[STELLEN] = {};     // the guess; positions beyond the played ones hold 0
+  bool exakt = true;             // false when the guesses were first ranked on a sample of the codes
+  quint64 schlimmstenfalls = 0;  // the most codes that can remain after its score
+  double erwartet = 0;           // the number of codes expected to remain
+  // What its score tells: the entropy of the partition of the possible codes by score.
+  double bits = 0;
+  bool koennte_code_sein = false;
+};
+
+// Among every guess of digits 0-9 on the played positions (repeats allowed), one of greatest
+// `bits`; among those within 1e-9 of the greatest, one that could be the code if there is one,
+// and of these the smallest read as a number. When one code is left, that code. Empty when no
+// code gives every score.
+std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche);
+
+}  // namespace kern

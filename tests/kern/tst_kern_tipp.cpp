@@ -1,0 +1,303 @@
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "kern/Tipp.h"
+
+namespace {
+
+constexpr double GLEICH = 1e-9;
+
+// A code with the count of each digit, scored by the closed form, written apart from the game's
+// own rule on purpose.
+struct Code {
+  int z[6] = {};
+  int anzahl[10] = {};
+  int zahl = 0;
+};
+
+Code code_aus(const int* z, int n) {
+  Code c;
+  for (int i = 0; i < n; ++i) {
+    c.z[i] = z[i];
+    if (z[i] >= 0 && z[i] <= 9) ++c.anzahl[z[i]];
+    c.zahl = c.zahl * 10 + z[i];
+  }
+  return c;
+}
+
+void werten(const Code& code, const Code& tipp, int n, int& gut, int& richtig) {
+  richtig = 0;
+  int gemeinsam = 0;
+  for (int v = 0; v <= 9; ++v) gemeinsam += std::min(code.anzahl[v], tipp.anzahl[v]);
+  for (int i = 0; i < n; ++i) richtig += code.z[i] == tipp.z[i];
+  gut = gemeinsam - richtig;
+}
+
+// Every code of n digits 0-8 that gives every score, ascending.
+std::vector<Code> moegliche(int n, bool doppelt, const QList<kern::Versuch>& vs) {
+  std::vector<Code> codes;
+  int gesamt = 1;
+  for (int i = 0; i < n; ++i) gesamt *= 9;
+  for (int x = 0; x < gesamt; ++x) {
+    int z[6];
+    for (int i = n - 1, rest = x; i >= 0; --i, rest /= 9) z[i] = rest % 9;
+    const Code c = code_aus(z, n);
+    if (!doppelt && std::any_of(c.anzahl, c.anzahl + 10, [](int a) { return a > 1; })) continue;
+    const bool passt = std::all_of(vs.begin(), vs.end(), [&](const kern::Versuch& v) {
+      int gut, richtig;
+      werten(c, code_aus(v.tipp, n), n, gut, richtig);
+      return gut == v.gut && richtig == v.richtig;
+    });
+    if (passt) codes.push_back(c);
+  }
+  return codes;
+}
+
+struct Teilung {
+  double bits = 0;
+  quint64 schlimmstenfalls = 0;
+  double erwartet = 0;
+};
+
+// How the codes fall apart by their score against the guess.
+Teilung teilen(const std::vector<Code>& codes, const Code& tipp, int n) {
+  int faecher[7][7] = {};
+  for (const Code& c : codes) {
+    int gut, richtig;
+    werten(c, tipp, n, gut, richtig);
+    ++faecher[gut][richtig];
+  }
+  Teilung t;
+  const double gesamt = double(codes.size());
+  for (auto& zeile : faecher)
+    for (int s : zeile) {
+      if (!s) continue;
+      const double p = s / gesamt;
+      t.bits -= p * std::log2(p);
+      t.erwartet += p * s;
+      t.schlimmstenfalls = std::max<quint64>(t.schlimmstenfalls, quint64(s));
+    }
+  return t;
+}
+
+Code tipp_aus_zahl(int x, int n) {
+  int z[6] = {};
+  for (int i = n - 1; i >= 0; --i, x /= 10) z[i] = x % 10;
+  return code_aus(z, n);
+}
+
+// Guesses of six digits; with eight numbers the last two are the gut and richtig shown,
+// otherwise the scores come from `code`.
+QList<kern::Versuch> versuche(const QList<QList<int>>& tipps, const QList<int>& code, int n) {
+  QList<kern::Versuch> vs;
+  for (const QList<int>& t : tipps) {
+    kern::Versuch v;
+    std::copy(t.begin(), t.begin() + 6, v.tipp);
+    if (t.size() == 8) {
+      v.gut = t[6];
+      v.richtig = t[7];
+    } else {
+      werten(code_aus(code.data(), n), code_aus(v.tipp, n), n, v.gut, v.richtig);
+    }
+    vs << v;
+  }
+  return vs;
+}
+
+QList<int> gespielt(const kern::Tipp& t, int n) { return QList<int>(t.code, t.code + n); }
+
+}  // namespace
+
+using Tipps = QList<QList<int>>;
+
+// The hint against a search over every guess, made here without any of the hint's shortcuts.
+class TestKernTipp : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // Which rule makes the choice: the greatest bits alone, among equals one that could be the
+  // code, or among equals the smallest.
+  void gegen_alle_tipps_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QList<int>>("code");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::addColumn<QString>("regel");
+    QTest::newRow("4 mit doppelten, Eröffnung") << 4 << true << QList<int>{} << Tipps{} << "kleinste";
+    QTest::newRow("4 ohne doppelte, Eröffnung") << 4 << false << QList<int>{} << Tipps{} << "kleinste";
+    QTest::newRow("4 mit doppelten, ein Tipp")
+        << 4 << true << QList<int>{3, 3, 1, 7} << Tipps{{0, 0, 1, 1, 5, 5}} << "kleinste";
+    QTest::newRow("4 ohne doppelte, zwei Tipps")
+        << 4 << false << QList<int>{5, 0, 8, 1} << Tipps{{0, 1, 2, 3, 0, 0}, {4, 5, 0, 6, 0, 0}} << "kleinste";
+    QTest::newRow("4 ohne doppelte, ein bester")
+        << 4 << false << QList<int>{5, 4, 7, 6} << Tipps{{0, 6, 8, 1, 0, 0}, {2, 4, 1, 5, 0, 0}, {8, 6, 8, 3, 0, 0}}
+        << "bits";
+    QTest::newRow("4 mit doppelten, ein bester")
+        << 4 << true << QList<int>{6, 5, 3, 7} << Tipps{{8, 6, 0, 7, 0, 0}, {3, 6, 6, 2, 0, 0}, {5, 8, 5, 1, 0, 0}}
+        << "bits";
+    QTest::newRow("4 mit doppelten, Neun und Wiederholung")
+        << 4 << true << QList<int>{2, 2, 2, 6} << Tipps{{9, 9, 2, 2, 9, 9}, {1, 1, 1, 1, 1, 1}} << "kleinste";
+    QTest::newRow("4 mit doppelten, Ziffer außerhalb")
+        << 4 << true << QList<int>{} << Tipps{{12, 0, 0, 3, 0, 0, 1, 1}, {3, 4, 5, 6, 7, 8, 0, 1}} << "kleinste";
+    QTest::newRow("fünf Codes übrig") << 4 << false << QList<int>{7, 0, 3, 4}
+                                      << Tipps{{7, 4, 8, 0, 0, 0}, {6, 8, 2, 8, 0, 0}, {8, 3, 6, 0, 0, 0}}
+                                      << "moeglich";
+  }
+
+  void gegen_alle_tipps() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    QFETCH(QList<int>, code);
+    QFETCH(Tipps, tipps);
+    QFETCH(QString, regel);
+    const int n = ziffern;
+    const QList<kern::Versuch> vs = versuche(tipps, code, n);
+    const std::vector<Code> codes = moegliche(n, doppelt, vs);
+    QVERIFY(codes.size() > 1);
+    QSet<int> moeglich;
+    for (const Code& c : codes) moeglich << c.zahl;
+
+    int gesamt = 1;
+    for (int i = 0; i < n; ++i) gesamt *= 10;
+    std::vector<double> bits(gesamt);
+    for (int x = 0; x < gesamt; ++x) bits[x] = teilen(codes, tipp_aus_zahl(x, n), n).bits;
+    const double hoechste = *std::max_element(bits.begin(), bits.end());
+    QList<int> gleich_gut;
+    for (int x = 0; x < gesamt; ++x)
+      if (bits[x] >= hoechste - GLEICH) gleich_gut << x;
+    const auto erster_moeglicher =
+        std::find_if(gleich_gut.begin(), gleich_gut.end(), [&](int x) { return moeglich.contains(x); });
+    const int erwartet = erster_moeglicher != gleich_gut.end() ? *erster_moeglicher : gleich_gut.first();
+    const QString entschieden = gleich_gut.size() == 1           ? "bits"
+                                : erwartet != gleich_gut.first() ? "moeglich"
+                                                                 : "kleinste";
+    QCOMPARE(entschieden, regel);
+
+    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs);
+    QVERIFY(t);
+    const Code bester = tipp_aus_zahl(erwartet, n);
+    QCOMPARE(gespielt(*t, n), QList<int>(bester.z, bester.z + n));
+    for (int i = n; i < kern::STELLEN; ++i) QCOMPARE(t->code[i], 0);
+    QVERIFY(t->exakt);
+    const Teilung soll = teilen(codes, bester, n);
+    QVERIFY2(std::abs(t->bits - soll.bits) < GLEICH, qPrintable(QString::number(t->bits - soll.bits)));
+    QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
+    QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
+    QCOMPARE(t->koennte_code_sein, moeglich.contains(erwartet));
+  }
+
+  // No code gives every score: an edited file, or a player who scored wrongly.
+  void keiner_passt_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::newRow("widersprüchlich") << 4 << true << Tipps{{0, 0, 0, 0, 0, 0, 0, 4}, {1, 1, 1, 1, 1, 1, 0, 1}};
+    QTest::newRow("Doppelte, wo keine sind") << 4 << false << Tipps{{3, 3, 5, 5, 0, 0, 0, 4}};
+    QTest::newRow("die Neun richtig") << 6 << true << Tipps{{9, 1, 2, 3, 4, 5, 0, 1}, {9, 9, 9, 9, 9, 9, 0, 1}};
+    QTest::newRow("mehr gut als Stellen") << 6 << false << Tipps{{0, 1, 2, 3, 4, 5, 7, 0}};
+  }
+
+  void keiner_passt() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    QFETCH(Tipps, tipps);
+    QVERIFY(!kern::tipp({ziffern, doppelt}, versuche(tipps, {}, ziffern)).has_value());
+  }
+
+  // One code left: that code, whatever another guess would tell.
+  void ein_code_uebrig_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::addColumn<QList<int>>("code");
+    QTest::newRow("gefunden") << 4 << false << Tipps{{0, 1, 2, 3, 7, 7, 0, 4}} << QList<int>{0, 1, 2, 3};
+    QTest::newRow("erschlossen") << 4 << true
+                                 << Tipps{{5, 4, 4, 0, 0, 0, 1, 2},
+                                          {7, 5, 5, 4, 0, 0, 2, 0},
+                                          {3, 8, 0, 0, 0, 0, 0, 0},
+                                          {2, 8, 2, 8, 0, 0, 0, 1}}
+                                 << QList<int>{2, 4, 4, 5};
+    QTest::newRow("sechs Ziffern") << 6 << true << Tipps{{8, 8, 0, 1, 7, 7, 0, 6}} << QList<int>{8, 8, 0, 1, 7, 7};
+  }
+
+  void ein_code_uebrig() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    QFETCH(Tipps, tipps);
+    QFETCH(QList<int>, code);
+    const QList<kern::Versuch> vs = versuche(tipps, {}, ziffern);
+    QCOMPARE(moegliche(ziffern, doppelt, vs).size(), size_t(1));
+    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs);
+    QVERIFY(t);
+    QCOMPARE(gespielt(*t, ziffern), code);
+    for (int i = ziffern; i < kern::STELLEN; ++i) QCOMPARE(t->code[i], 0);
+    QVERIFY(t->exakt);
+    QVERIFY(t->koennte_code_sein);
+    QCOMPARE(t->schlimmstenfalls, quint64(1));
+    QCOMPARE(t->erwartet, 1.0);
+    QCOMPARE(t->bits, 0.0);
+  }
+
+  // Six digits: every possible code and a fixed sample of other guesses, none better than the
+  // hint, and among equals none that the tie rules put first. Above 2,000 codes the hint was
+  // ranked on a sample and must say so.
+  void sechs_ziffern_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QList<int>>("code");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::addColumn<bool>("exakt");
+    QTest::newRow("ohne doppelte, zwei Tipps")
+        << false << QList<int>{4, 1, 8, 0, 6, 3} << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}} << true;
+    QTest::newRow("mit doppelten, zwei Tipps")
+        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}, {1, 2, 3, 4, 5, 6}} << true;
+    QTest::newRow("mit doppelten, ein Tipp")
+        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}} << false;
+  }
+
+  void sechs_ziffern() {
+    QFETCH(bool, doppelt);
+    QFETCH(QList<int>, code);
+    QFETCH(Tipps, tipps);
+    QFETCH(bool, exakt);
+    const int n = 6;
+    const QList<kern::Versuch> vs = versuche(tipps, code, n);
+    const std::vector<Code> codes = moegliche(n, doppelt, vs);
+    QCOMPARE(codes.size() <= 2000, exakt);
+    QSet<int> moeglich;
+    for (const Code& c : codes) moeglich << c.zahl;
+
+    const std::optional<kern::Tipp> t = kern::tipp({n, doppelt}, vs);
+    QVERIFY(t);
+    QCOMPARE(t->exakt, exakt);
+    const Code hinweis = code_aus(t->code, n);
+    const Teilung soll = teilen(codes, hinweis, n);
+    QVERIFY(std::abs(t->bits - soll.bits) < GLEICH);
+    QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
+    QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
+    QCOMPARE(t->koennte_code_sein, moeglich.contains(hinweis.zahl));
+
+    std::vector<Code> probe;
+    if (exakt) probe = codes;
+    std::mt19937 zufall(1234);
+    for (int i = 0; i < 3000; ++i) probe.push_back(tipp_aus_zahl(int(zufall() % 1000000), n));
+    double beste = 0;
+    for (const Code& g : probe) {
+      const double bits = teilen(codes, g, n).bits;
+      beste = std::max(beste, bits);
+      if (!exakt || bits < t->bits - GLEICH) continue;
+      QVERIFY2(bits <= t->bits + GLEICH, qPrintable(QString::number(g.zahl)));
+      const bool kann = moeglich.contains(g.zahl);
+      QVERIFY2(t->koennte_code_sein >= kann, qPrintable(QString::number(g.zahl)));
+      if (t->koennte_code_sein == kann) QVERIFY2(hinweis.zahl <= g.zahl, qPrintable(QString::number(g.zahl)));
+    }
+    // Ranked on a sample, the hint may miss the best, but not by much.
+    QVERIFY2(beste <= t->bits + 0.05, qPrintable(QStringLiteral("%1 gegen %2 bits").arg(t->bits).arg(beste)));
+  }
+};
+
+QTEST_APPLESS_MAIN(TestKernTipp)
+#include "tst_kern_tipp.moc"
