@@ -1,13 +1,17 @@
 // The help viewer hh: what it shows, and how the game finds and closes it (real processes).
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -21,10 +25,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QtEndian>
 
 #include "Betrachter.h"
 #include "MainKopf.h"
+#include "Modal.h"
 #include "Testmain.h"
 #include "optionen_dlg.h"
 #include "plattform/Shell.h"
@@ -77,6 +83,19 @@ struct Hilfe {
   quint32 zahl(qsizetype o) const { return qFromBigEndian<quint32>(b.constData() + o); }
   void setzen32(qsizetype o, quint32 v) { qToBigEndian(v, b.data() + o); }
   void setzen16(qsizetype o, quint16 v) { qToBigEndian(v, b.data() + o); }
+  // The node whose name is `name`, or -1.
+  int knoten_von(const QString& name) const {
+    for (int k = 0; knoten(k) + 22 <= b.size(); ++k) {
+      const qsizetype o = namen() + zahl(knoten(k));
+      const int zeichen = qFromBigEndian<quint16>(b.constData() + o);
+      QString n;
+      for (int i = 0; i < zeichen; ++i) n += QChar(qFromBigEndian<quint16>(b.constData() + o + 6 + 2 * i));
+      if (n == name) return k;
+    }
+    return -1;
+  }
+  // The page `name` ("100.html") with other bytes.
+  void seite_ersetzen(const QString& name, const QByteArray& inhalt) { seite_anhaengen(knoten_von(name), inhalt, false); }
   qsizetype baum() const { return zahl(8); }
   qsizetype daten() const { return zahl(12); }
   qsizetype namen() const { return zahl(16); }
@@ -98,6 +117,43 @@ struct Hilfe {
 };
 
 QStringList mapid(int n) { return {QStringLiteral("-mapid"), QString::number(n), QStringLiteral(".\\Zahlfuchs.chm")}; }
+
+// A page of the help file around `rumpf`.
+QByteArray seite(const QByteArray& rumpf, const QByteArray& kopf = {}) {
+  return "<html><head><meta charset=\"utf-8\"><title>Angepasst</title>" + kopf + "</head><body><h1>Angepasst</h1>" +
+         rumpf + "</body></html>";
+}
+
+QByteArray verschachtelt(const QByteArray& auf, const QByteArray& zu, int tiefe) {
+  return auf.repeated(tiefe) + "x" + zu.repeated(tiefe);
+}
+
+// Reports every opening of the files it watches; nothing is read from them.
+class Wache {
+ public:
+  Wache() : fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+  ~Wache() { ::close(fd); }
+  bool beobachten(const QString& pfad) const {
+    return fd >= 0 && ::inotify_add_watch(fd, QFile::encodeName(pfad).constData(), IN_OPEN | IN_ACCESS) >= 0;
+  }
+  bool geoeffnet() const {
+    alignas(inotify_event) char puffer[4096];
+    return ::read(fd, puffer, sizeof puffer) > 0;
+  }
+
+ private:
+  int fd;
+};
+
+// Catches what the viewer hands to the desktop's browser.
+class Browser : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> geoeffnet;
+ public Q_SLOTS:
+  void oeffnen(const QUrl& url) { geoeffnet << url; }
+};
 
 }  // namespace
 
@@ -376,6 +432,229 @@ class TstHh : public QObject {
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Zahlfuchs und das Spielfeld"));
   }
 
+  // Numbers the game asks for that have no page of their own show the page the help file maps them to.
+  void kontext_ohne_eigene_seite_data() {
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("8: Speichern und Öffnen") << 8 << "Neues Spiel, Speichern und Öffnen";
+  }
+
+  void kontext_ohne_eigene_seite() {
+    QFETCH(int, nummer);
+    QFETCH(QString, titel);
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.thema_zeigen(nummer);
+    QCOMPARE(b.seite->documentTitle(), titel);
+    QVERIFY(b.themen->currentItem());
+    QCOMPARE(b.themen->currentItem()->text(), titel);
+    // A mapped number is no topic of its own.
+    QCOMPARE(b.themen->count(), 7);
+  }
+
+  // A page may use what lies inside its help file and nothing else: a local path or another
+  // scheme is refused without being opened, whether a style sheet, a picture or a link names it.
+  // "@" stands for a file outside the help file.
+  void nur_quellen_der_hilfedatei_data() {
+    QTest::addColumn<QByteArray>("kopf");
+    QTest::addColumn<QByteArray>("rumpf");
+    QTest::addColumn<bool>("klicken");
+    QTest::newRow("Stilvorlage, file-URL")
+        << QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"file://@\">") << QByteArray("<p>Text</p>")
+        << false;
+    QTest::newRow("Stilvorlage, Pfad") << QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"@\">")
+                                       << QByteArray("<p>Text</p>") << false;
+    QTest::newRow("Stilvorlage, @import") << QByteArray("<style>@import url(\"file://@\");</style>")
+                                          << QByteArray("<p>Text</p>") << false;
+    QTest::newRow("Bild, file-URL") << QByteArray() << QByteArray("<p><img src=\"file://@\"></p>") << false;
+    QTest::newRow("Bild, Pfad") << QByteArray() << QByteArray("<p><img src=\"@\"></p>") << false;
+    QTest::newRow("Hintergrundbild") << QByteArray()
+                                     << QByteArray("<table background=\"file://@\"><tr><td>x</td></tr></table>")
+                                     << false;
+    QTest::newRow("Verweis, file-URL") << QByteArray() << QByteArray("<p><a href=\"file://@\">Datei</a></p>") << true;
+    QTest::newRow("Verweis, Pfad") << QByteArray() << QByteArray("<p><a href=\"@\">Datei</a></p>") << true;
+  }
+
+  void nur_quellen_der_hilfedatei() {
+    QFETCH(QByteArray, kopf);
+    QFETCH(QByteArray, rumpf);
+    QFETCH(bool, klicken);
+    const QString fremd = ordner + QStringLiteral("/fremd.css");
+    QFile f(fremd);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("body { color: #00ff00 }\n");
+    f.close();
+    const QByteArray pfad = QFile::encodeName(fremd);
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("100.html"), seite(rumpf.replace('@', pfad), kopf.replace('@', pfad)));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/fremd.chm")));
+    Wache wache;
+    QVERIFY(wache.beobachten(fremd));
+
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/fremd.chm")));
+    b.thema_zeigen(100);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Angepasst"));
+    if (klicken) {
+      b.seite->setFocus();
+      QTest::keyClick(b.seite, Qt::Key_Tab);
+      QVERIFY(b.seite->textCursor().hasSelection());
+      QTest::keyClick(b.seite, Qt::Key_Return);
+      QCOMPARE(b.seite->documentTitle(), QStringLiteral("Angepasst"));
+    }
+    b.seite->viewport()->repaint();
+    QCoreApplication::processEvents();
+    QVERIFY2(!wache.geoeffnet(), "Eine Datei außerhalb der Hilfedatei wurde geöffnet");
+  }
+
+  // What the viewer's own program carries is no part of the help file either; what the help file
+  // carries is used.
+  void quellen_im_programm_und_in_der_datei() {
+    QVERIFY(QFile::exists(QStringLiteral(":/bilder/befehl_0.png")));
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("101.html"), "h1 { color: #ff0000 }\n");
+    h.seite_ersetzen(QStringLiteral("100.html"),
+                     seite("<p><img src=\"qrc:/bilder/befehl_0.png\"><img src=\":/bilder/befehl_0.png\"></p>",
+                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"101.html\">"));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/quellen.chm")));
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/quellen.chm")));
+    b.thema_zeigen(100);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Angepasst"));
+    // The style sheet inside the file applies.
+    QTextCursor c(b.seite->document());
+    c.movePosition(QTextCursor::NextCharacter);
+    QCOMPARE(c.charFormat().foreground().color(), QColor(0xff, 0, 0));
+    for (const char* bild : {"qrc:/bilder/befehl_0.png", ":/bilder/befehl_0.png"}) {
+      const QVariant r = b.seite->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(bild)));
+      QVERIFY2(!r.canConvert<QPixmap>() || r.value<QPixmap>().isNull(), bild);
+      QVERIFY2(!r.canConvert<QImage>() || r.value<QImage>().isNull(), bild);
+    }
+  }
+
+  // A link to the web goes to the desktop's browser; the page stays. Other schemes go nowhere.
+  void verweis_ins_netz_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("https") << "https://example.org/zahlfuchs" << true;
+    QTest::newRow("http") << "http://example.org/zahlfuchs" << true;
+    QTest::newRow("ftp") << "ftp://example.org/zahlfuchs" << false;
+    QTest::newRow("mailto") << "mailto:hilfe@example.org" << false;
+  }
+
+  void verweis_ins_netz() {
+    QFETCH(QString, ziel);
+    QFETCH(bool, browser);
+    Browser fang;
+    const QString schema = QUrl(ziel).scheme();
+    QDesktopServices::setUrlHandler(schema, &fang, "oeffnen");
+    const auto weg = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(schema); });
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("100.html"), seite("<p><a href=\"" + ziel.toUtf8() + "\">Netz</a></p>"));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/netz.chm")));
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/netz.chm")));
+    b.thema_zeigen(100);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.seite->setFocus();
+    QTest::keyClick(b.seite, Qt::Key_Tab);
+    QTest::keyClick(b.seite, Qt::Key_Return);
+    QCOMPARE(fang.geoeffnet, browser ? QList<QUrl>{QUrl(ziel)} : QList<QUrl>{});
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Angepasst"));
+    QCOMPARE(b.themen->currentItem()->text(), QStringLiteral("Angepasst"));
+  }
+
+  // Pages whose layout would keep the viewer busy for seconds to hours show as damaged; the
+  // others can still be chosen.
+  void seite_ueber_der_grenze_data() {
+    QTest::addColumn<QByteArray>("rumpf");
+    QTest::newRow("12 Tabellen ineinander")
+        << verschachtelt("<table><tr><td>", "</td></tr></table>", 12);
+    QTest::newRow("12 Tabellen ohne Ende") << QByteArray("<table><tr><td>").repeated(12);
+    QTest::newRow("12 Tabellen, groß geschrieben") << QByteArray("<TABLE><TR><TD>").repeated(12);
+    QTest::newRow("12 Tabellen in Listen") << QByteArray("<ul><li><table><tr><td>").repeated(12);
+    QTest::newRow("200 Abschnitte ineinander") << verschachtelt("<div>", "</div>", 200);
+    QTest::newRow("2000 mal fett") << verschachtelt("<b>", "</b>", 2000);
+    QTest::newRow("Kommentar ohne Ende") << QByteArray("<!-- ") + QByteArray("<table><tr><td>").repeated(12);
+    QTest::newRow("100 KiB Text") << QByteArray("<p>") + QByteArray("Zahlfuchs ").repeated(10 * 1024) + "</p>";
+  }
+
+  void seite_ueber_der_grenze() {
+    QFETCH(QByteArray, rumpf);
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("102.html"), seite(rumpf));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/gross.chm")));
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/gross.chm")));
+    b.thema_zeigen(102);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Thema beschädigt"));
+    QVERIFY2(b.seite->toPlainText().contains(QStringLiteral("Das Thema 102 in der Hilfedatei „gross.chm“ ist beschädigt")),
+             qPrintable(b.seite->toPlainText()));
+    // Listed, so the player sees what is missing; chosen from the list it says the same.
+    QCOMPARE(b.themen->count(), 7);
+    b.themen->setCurrentRow(4);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Optionen"));
+    b.themen->setCurrentRow(2);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Thema beschädigt"));
+    // Reached by a link, the same.
+    b.thema_zeigen(100);
+    b.seite->setSource(QUrl(QStringLiteral("102.html")));
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Thema beschädigt"));
+  }
+
+  // Within the bounds a page is shown as written.
+  void seite_in_der_grenze_data() {
+    QTest::addColumn<QByteArray>("rumpf");
+    QTest::newRow("8 Tabellen ineinander") << verschachtelt("<table><tr><td>", "</td></tr></table>", 8);
+    QTest::newRow("60 Abschnitte ineinander") << verschachtelt("<div>", "</div>", 60);
+    QTest::newRow("Absätze und Listen ohne Ende-Tags")
+        << QByteArray("<ul>") + QByteArray("<li><p>Punkt").repeated(500) + "</ul>";
+    QTest::newRow("Tabelle ohne Ende-Tags")
+        << QByteArray("<table>") + QByteArray("<tr><td>a<td>b").repeated(300) + "</table>";
+    QTest::newRow("60 KiB Text") << QByteArray("<p>") + QByteArray("Zahlfuchs ").repeated(6 * 1024) + "</p>";
+  }
+
+  void seite_in_der_grenze() {
+    QFETCH(QByteArray, rumpf);
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("102.html"), seite(rumpf));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/grenze.chm")));
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/grenze.chm")));
+    b.thema_zeigen(102);
+    QCOMPARE(b.seite->documentTitle(), QStringLiteral("Angepasst"));
+    QVERIFY(b.seite->toPlainText().contains(QLatin1Char('x')) || b.seite->toPlainText().contains(QLatin1Char('a')) ||
+            b.seite->toPlainText().contains(QStringLiteral("Punkt")) ||
+            b.seite->toPlainText().contains(QStringLiteral("Zahlfuchs")));
+  }
+
+  // A screen reader names the window, the topic list and the page it is in.
+  void zugaenglich() {
+    Betrachter b;
+    QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.thema_zeigen(102);
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(&b);
+    QVERIFY(fenster);
+    QCOMPARE(fenster->role(), QAccessible::Window);
+    QCOMPARE(fenster->text(QAccessible::Name), TITEL);
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(b.themen);
+    QVERIFY(liste);
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Themen"));
+    QAccessibleInterface* seite = QAccessible::queryAccessibleInterface(b.seite);
+    QVERIFY(seite);
+    QCOMPARE(seite->text(QAccessible::Name), QStringLiteral("Einen Versuch spielen"));
+    // The page's name follows the topic shown, also to a message.
+    b.themen->setCurrentRow(4);
+    QCOMPARE(seite->text(QAccessible::Name), QStringLiteral("Optionen"));
+    b.thema_zeigen(99);
+    QCOMPARE(seite->text(QAccessible::Name), QStringLiteral("Thema nicht gefunden"));
+  }
+
   // A relative name is read from the working folder first, then from the installed data folder.
   void hilfedatei_suchen_data() {
     QTest::addColumn<QString>("name");
@@ -479,6 +758,89 @@ class TstHh : public QObject {
     QProcess hh;
     starten(hh, 101);
     QTRY_VERIFY(lauscht());
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // A style sheet that is a FIFO and a picture that is a device: the viewer opens neither, so it
+  // comes up, listens and can be closed.
+  void fremde_dateien_halten_nicht_auf() {
+    const QString fifo = ordner + QStringLiteral("/stil.fifo");
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Hilfe h;
+    h.seite_ersetzen(QStringLiteral("100.html"),
+                     seite("<p><img src=\"file:///dev/zero\"><a href=\"file:///dev/zero\">Null</a></p>",
+                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"file://" + QFile::encodeName(fifo) +
+                               "\">"));
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/fifo_stil.chm")));
+    QProcess hh;
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\fifo_stil.chm")});
+    QVERIFY(hh.waitForStarted());
+    QTRY_VERIFY(lauscht());
+    // Nobody reads the FIFO: opening it to write finds no reader.
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+    const int fehler = errno;
+    if (fd >= 0) ::close(fd);
+    QCOMPARE(fd, -1);
+    QCOMPARE(fehler, ENXIO);
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
+    QVERIFY(hh.waitForFinished(5000));
+  }
+
+  // A page of 1,000 tables inside each other, about 1 KiB packed: the viewer listens at once,
+  // shows the page as damaged and closes when the game asks.
+  void riesige_verschachtelung_haelt_nicht_auf() {
+    Hilfe h;
+    h.seite_anhaengen(h.knoten_von(QStringLiteral("100.html")),
+                      qCompress(seite(verschachtelt("<table><tr><td>", "</td></tr></table>", 1000))), true);
+    QVERIFY(h.ablegen(ordner + QStringLiteral("/tabellen.chm")));
+    QProcess hh;
+    hh.setWorkingDirectory(ordner);
+    hh.start(QStringLiteral(HH_PROGRAMM), {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\tabellen.chm")});
+    QVERIFY(hh.waitForStarted());
+    QTRY_VERIFY(lauscht());
+    // The game's own wait, as at every F1.
+    QTRY_VERIFY(hilfefenster_schliessen(TITEL));
+    QVERIFY(hh.waitForFinished(5000));
+    QCOMPARE(hh.exitCode(), 0);
+  }
+
+  // A local peer that sends one endless line is dropped before the viewer has read much of it;
+  // the game can still close the viewer afterwards.
+  void endlose_zeile_wird_abgewiesen() {
+    QProcess hh;
+    starten(hh, 100);
+    QTRY_VERIFY(lauscht());
+    const QByteArray pfad = QFile::encodeName(hilfe_servername(TITEL));
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    memcpy(adresse.sun_path, pfad.constData(), static_cast<size_t>(pfad.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(fd >= 0);
+    const auto zu = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::connect(fd, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+    const QByteArray block(64 * 1024, 'z');
+    const qint64 hoechstens = 64 * 1024 * 1024;
+    qint64 gesendet = 0;
+    int fehler = 0;
+    while (gesendet < hoechstens) {
+      pollfd p{fd, POLLOUT, 0};
+      if (::poll(&p, 1, 3000) <= 0) break;  // nobody reads any more, and nobody dropped us
+      const ssize_t n = ::send(fd, block.constData(), static_cast<size_t>(block.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n < 0 && errno == EAGAIN) continue;
+      if (n <= 0) {
+        fehler = errno;
+        break;
+      }
+      gesendet += n;
+    }
+    QVERIFY2(fehler == EPIPE || fehler == ECONNRESET,
+             qPrintable(QStringLiteral("%1 Bytes gesendet, ohne getrennt zu werden").arg(gesendet)));
+    // What the kernel buffers between the two, and not more.
+    QVERIFY2(gesendet < 4 * 1024 * 1024, qPrintable(QString::number(gesendet)));
+    QCOMPARE(hh.state(), QProcess::Running);
     QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
     QVERIFY(hh.waitForFinished(5000));
   }
@@ -679,6 +1041,25 @@ class TstHh : public QObject {
     frm.close();
     QVERIFY(!frm.isVisible());
     QTRY_VERIFY(betrachter(ordner).isEmpty());
+  }
+
+  // F1 in the game's file dialogs asks for 8, which the viewer shows as the page on saving and opening.
+  void f1_im_dateifenster_startet_8() {
+    Tfrm_main frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    Modal m;
+    m.dann([this](QWidget* dlg) {
+      QWidget* feld = dlg->focusWidget();
+      QVERIFY(feld);
+      QTest::keyClick(feld, Qt::Key_F1);
+      QTRY_COMPARE(betrachter(ordner).size(), 1);
+      QCOMPARE(argumente(betrachter(ordner).first()), mapid(8));
+      QTRY_VERIFY(lauscht());
+      QTest::keyClick(dlg, Qt::Key_Escape);
+    });
+    frm.act_oeffnenExecute(nullptr);
+    QVERIFY(m.fertig());
   }
 
   void hilfe_der_optionen_startet_104() {
