@@ -7,28 +7,38 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSplitter>
-#include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "Pruefung.h"
+#include "Seite.h"
 #include "plattform/Einlesen.h"
 
 namespace {
 constexpr int NUMMER = Qt::UserRole;
+
+// The mapping of numbers without a page of their own is a few lines; anything much longer is no
+// mapping.
+constexpr qint64 KONTEXTE_HOECHSTENS = 64 * 1024;
 
 int zaehler = 0;
 
 QString thema_titel(const QString& pfad) {
   QFile f(pfad);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  QTextDocument d;
-  d.setHtml(QString::fromUtf8(f.readAll()));
-  return d.metaInformation(QTextDocument::DocumentTitle);
+  // A damaged page is listed under its number; it says what it is when chosen.
+  QString titel;
+  return Seite::zeigbar(f.readAll(), &titel) ? titel : QString();
+}
+
+// The topic number of a page's address ("…/102.html"), or -1.
+int nummer_von(const QUrl& ziel) {
+  static const QRegularExpression nummer(QStringLiteral("/(\\d+)\\.html$"));
+  const auto treffer = nummer.match(ziel.path());
+  return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 }  // namespace
 
-Betrachter::Betrachter(QWidget* parent) : QWidget(parent) {
+Betrachter::Betrachter(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("hh"));
   setWindowTitle(HILFE_TITEL);
   // Each instance maps its file under a root of its own, so two files never shadow each other.
@@ -36,25 +46,39 @@ Betrachter::Betrachter(QWidget* parent) : QWidget(parent) {
 
   themen = new QListWidget;
   themen->setObjectName(QStringLiteral("themen"));
-  seite = new QTextBrowser;
+  themen->setAccessibleName(tr("Themen"));
+  seite = new Seite;
   seite->setObjectName(QStringLiteral("seite"));
-  seite->setOpenLinks(true);
-  seite->setOpenExternalLinks(false);
+  seite->wurzel_setzen(wurzel);
+  seite->beschaedigt = [this](const QUrl& ziel) {
+    return meldung_html(
+        tr("Thema beschädigt"),
+        tr("Das Thema %1 in der Hilfedatei „%2“ ist beschädigt und kann nicht angezeigt werden.")
+            .arg(QFileInfo(ziel.path()).completeBaseName(), QDir::toNativeSeparators(QFileInfo(datei).fileName())));
+  };
 
   auto* teiler = new QSplitter;
   teiler->addWidget(themen);
   teiler->addWidget(seite);
   teiler->setStretchFactor(1, 1);
   teiler->setSizes({220, 580});
-  auto* stapel = new QVBoxLayout(this);
+  auto* mitte = new QWidget;
+  auto* stapel = new QVBoxLayout(mitte);
   stapel->setContentsMargins(4, 4, 4, 4);
   stapel->addWidget(teiler);
+  setCentralWidget(mitte);
   resize(800, 560);
 
   connect(themen, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item) thema_zeigen(item->data(NUMMER).toInt());
   });
   connect(seite, &QTextBrowser::sourceChanged, this, &Betrachter::seite_gewechselt);
+  // A screen reader names the page by the topic it shows.
+  connect(seite, &QTextEdit::textChanged, this, [this] {
+    QString name = seite->documentTitle();
+    if (name.isEmpty() && themen->currentItem()) name = themen->currentItem()->text();
+    seite->setAccessibleName(name);
+  });
 }
 
 Betrachter::~Betrachter() {
@@ -102,6 +126,7 @@ bool Betrachter::datei_laden(const QString& pfad) {
   }
   std::sort(nummern.begin(), nummern.end());
   const QSignalBlocker still(themen);
+  themen->clear();
   for (int n : nummern) {
     QString titel = thema_titel(QStringLiteral(":%1/hilfe/%2.html").arg(wurzel).arg(n));
     if (titel.isEmpty()) titel = QStringLiteral("Thema %1").arg(n);
@@ -113,13 +138,32 @@ bool Betrachter::datei_laden(const QString& pfad) {
             QStringLiteral("Die Hilfedatei „%1“ enthält keine Themen.").arg(name));
     return false;
   }
+  kontexte_lesen();
   return true;
+}
+
+void Betrachter::kontexte_lesen() {
+  // Lines "number=topic"; '#' starts a comment. A line that says anything else is passed over.
+  kontexte.clear();
+  QFile f(QStringLiteral(":%1/hilfe/kontexte.txt").arg(wurzel));
+  if (!f.open(QIODevice::ReadOnly) || f.size() > KONTEXTE_HOECHSTENS) return;
+  for (QByteArray zeile : f.readAll().split('\n')) {
+    if (const qsizetype kommentar = zeile.indexOf('#'); kommentar >= 0) zeile.truncate(kommentar);
+    const QList<QByteArray> teile = zeile.split('=');
+    if (teile.size() != 2) continue;
+    bool ok_kontext = false, ok_thema = false;
+    const int kontext = teile[0].trimmed().toInt(&ok_kontext);
+    const int thema = teile[1].trimmed().toInt(&ok_thema);
+    if (ok_kontext && ok_thema) kontexte.insert(kontext, thema);
+  }
 }
 
 void Betrachter::thema_zeigen(int nummer) {
   if (datei.isEmpty()) return;
-  const QString pfad = QStringLiteral(":%1/hilfe/%2.html").arg(wurzel).arg(nummer);
-  if (!QFile::exists(pfad)) {
+  const auto pfad = [this](int n) { return QStringLiteral(":%1/hilfe/%2.html").arg(wurzel).arg(n); };
+  int thema = nummer;
+  if (!QFile::exists(pfad(thema)) && kontexte.contains(nummer)) thema = kontexte.value(nummer);
+  if (!QFile::exists(pfad(thema))) {
     const QSignalBlocker still(themen);
     themen->setCurrentItem(nullptr);
     meldung(QStringLiteral("Thema nicht gefunden"), QStringLiteral("Zur Nummer %1 gibt es in dieser Hilfe kein Thema. "
@@ -127,7 +171,7 @@ void Betrachter::thema_zeigen(int nummer) {
                                                         .arg(nummer));
     return;
   }
-  seite->setSource(QUrl(QStringLiteral("qrc:%1/hilfe/%2.html").arg(wurzel).arg(nummer)));
+  seite->setSource(QUrl(QStringLiteral("qrc:%1/hilfe/%2.html").arg(wurzel).arg(thema)));
 }
 
 void Betrachter::keine_nummer(const QString& text) {
@@ -137,18 +181,20 @@ void Betrachter::keine_nummer(const QString& text) {
           QStringLiteral("„%1“ ist keine Themennummer. Bitte wählen Sie links ein Thema aus.").arg(text));
 }
 
+QString Betrachter::meldung_html(const QString& ueberschrift, const QString& text) const {
+  return QStringLiteral("<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
+      .arg(ueberschrift.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
 void Betrachter::meldung(const QString& ueberschrift, const QString& text) {
   seite->clearHistory();
-  seite->setHtml(QStringLiteral("<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
-                     .arg(ueberschrift.toHtmlEscaped(), text.toHtmlEscaped()));
+  seite->setHtml(meldung_html(ueberschrift, text));
 }
 
 void Betrachter::seite_gewechselt(const QUrl& ziel) {
   // Keep the list on the page shown, also when it was reached by a link inside a page.
-  static const QRegularExpression nummer(QStringLiteral("/(\\d+)\\.html$"));
-  const auto treffer = nummer.match(ziel.path());
-  if (!treffer.hasMatch()) return;
-  const int n = treffer.captured(1).toInt();
+  const int n = nummer_von(ziel);
+  if (n < 0) return;
   for (int i = 0; i < themen->count(); ++i) {
     if (themen->item(i)->data(NUMMER).toInt() == n) {
       const QSignalBlocker still(themen);

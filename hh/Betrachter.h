@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include <QHash>
+#include <QMainWindow>
 
 #include "plattform/Shell.h"
 
 class QListWidget;
-class QTextBrowser;
+class QUrl;
+class Seite;
 
 // The help viewer's window: the topics of one help file in a list, the chosen one beside it.
-class Betrachter : public QWidget {
+class Betrachter : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -22,19 +24,23 @@ class Betrachter : public QWidget {
 
   // Loads a help file; on failure the window says why and the list stays empty.
   bool datei_laden(const QString& pfad);
-  // Shows topic `nummer`, or says that the file has none of that number.
+  // Shows topic `nummer`, or the topic the help file maps that number to, or says that the file
+  // has none of that number.
   void thema_zeigen(int nummer);
   // A command line argument that should have been a topic number but is none.
   void keine_nummer(const QString& text);
 
   QListWidget* themen = nullptr;
-  QTextBrowser* seite = nullptr;
+  Seite* seite = nullptr;
 
  private:
   void meldung(const QString& ueberschrift, const QString& text);
+  QString meldung_html(const QString& ueberschrift, const QString& text) const;
   void seite_gewechselt(const QUrl& ziel);
+  void kontexte_lesen();
 
   QString datei;
-  QByteArray inhalt;  // the registered file: Qt reads from it for as long as it is registered
-  QString wurzel;     // where the file's pages appear among the resources
+  QByteArray inhalt;         // the registered file: Qt reads from it for as long as it is registered
+  QString wurzel;            // where the file's pages appear among the resources
+  QHash<int, int> kontexte;  // numbers without a page of their own, and the topic each shows
 };

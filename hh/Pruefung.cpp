@@ -148,4 +148,114 @@ class Pruefer {
 
 bool pruefen(const QByteArray& datei) { return Pruefer(datei).pruefen(); }
 
+namespace {
+
+bool namenszeichen(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool ist_einer(const QByteArray& name, std::initializer_list<const char*> namen) {
+  for (const char* n : namen)
+    if (name == n) return true;
+  return false;
+}
+
+// Elements that never hold others.
+bool leer(const QByteArray& name) {
+  return ist_einer(name, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source",
+                          "track", "wbr"});
+}
+
+// Elements whose content is text up to their end tag.
+bool nur_text(const QByteArray& name) { return ist_einer(name, {"style", "script", "title", "textarea"}); }
+
+// Opening one of these ends an open element of the same kind first, as the parser does.
+void offene_beenden(QList<QByteArray>& offen, const QByteArray& name) {
+  if (offen.isEmpty()) return;
+  const QByteArray& oben = offen.last();
+  if (name == "tr") {
+    if (ist_einer(oben, {"td", "th"})) offen.removeLast();
+    if (!offen.isEmpty() && offen.last() == "tr") offen.removeLast();
+  } else if (ist_einer(name, {"td", "th"})) {
+    if (ist_einer(oben, {"td", "th"})) offen.removeLast();
+  } else if (ist_einer(name, {"dt", "dd"})) {
+    if (ist_einer(oben, {"dt", "dd"})) offen.removeLast();
+  } else if (ist_einer(name, {"p", "li", "option"})) {
+    if (oben == name) offen.removeLast();
+  }
+}
+
+}  // namespace
+
+bool seite_pruefen(const QByteArray& html) {
+  if (html.size() > SEITE_HOECHSTENS) return false;
+  // Tag names in either case are one element to the parser.
+  const QByteArray klein = html.toLower();
+  const QByteArrayView t(klein);
+  const qsizetype n = t.size();
+  QList<QByteArray> offen;
+  int tabellen = 0;
+  int listenpunkte = 0;
+  qsizetype i = 0;
+  while (i < n) {
+    if (t[i] != '<') {
+      ++i;
+      continue;
+    }
+    if (t.sliced(i).startsWith("<!--")) {
+      const qsizetype ende = t.indexOf("-->", i + 4);
+      if (ende < 0) return false;
+      i = ende + 3;
+      continue;
+    }
+    if (i + 1 < n && (t[i + 1] == '!' || t[i + 1] == '?')) {
+      const qsizetype ende = t.indexOf('>', i);
+      if (ende < 0) return false;
+      i = ende + 1;
+      continue;
+    }
+    const bool schliessend = i + 1 < n && t[i + 1] == '/';
+    qsizetype k = i + 1 + (schliessend ? 1 : 0);
+    const qsizetype anfang = k;
+    while (k < n && namenszeichen(t[k])) ++k;
+    if (k == anfang) {  // a "<" in the text
+      ++i;
+      continue;
+    }
+    const QByteArray name = t.sliced(anfang, k - anfang).toByteArray();
+    // To the tag's end; a quoted value may hold ">".
+    char zitat = 0;
+    while (k < n && (zitat || t[k] != '>')) {
+      if (zitat && t[k] == zitat)
+        zitat = 0;
+      else if (!zitat && (t[k] == '"' || t[k] == '\''))
+        zitat = t[k];
+      ++k;
+    }
+    if (k >= n) return false;
+    i = k + 1;
+    if (schliessend) {
+      const qsizetype wo = offen.lastIndexOf(name);
+      if (wo < 0) continue;
+      for (qsizetype e = offen.size() - 1; e >= wo; --e)
+        if (offen[e] == "table") --tabellen;
+      offen.resize(wo);
+      continue;
+    }
+    if (leer(name)) continue;
+    // A tag closed by "/>" still counts as open: the parser may well read it so.
+    offene_beenden(offen, name);
+    offen << name;
+    if (name == "table") ++tabellen;
+    if (name == "li") ++listenpunkte;
+    if (offen.size() > TIEFE_HOECHSTENS || tabellen > TABELLEN_HOECHSTENS || listenpunkte > LISTENPUNKTE_HOECHSTENS)
+      return false;
+    if (nur_text(name)) {
+      // Its text up to the end tag, whatever it holds.
+      const qsizetype ende = t.indexOf(QByteArray("</" + name), i);
+      if (ende < 0) return false;
+      i = ende;
+    }
+  }
+  return true;
+}
+
 }  // namespace hilfedatei

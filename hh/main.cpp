@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <memory>
 
+#include "Bedienung.h"
 #include "Betrachter.h"
 #include "Projekt.h"
 #include "plattform/Shell.h"
@@ -16,35 +16,6 @@ namespace {
 QString pfad_aus(const QString& datei) {
   const QString daten = QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(ZF_DATEN_RELATIV);
   return Betrachter::hilfedatei_suchen(datei, QDir::currentPath(), QDir::cleanPath(daten));
-}
-
-// Closes the window when asked to and answers once it is closed.
-void bedienen(QLocalServer& server, Betrachter& fenster) {
-  QObject::connect(&server, &QLocalServer::newConnection, &server, [&server, &fenster] {
-    while (QLocalSocket* s = server.nextPendingConnection()) {
-      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-      // Only the user's own game may close the viewer.
-      if (!gleicher_nutzer(static_cast<int>(s->socketDescriptor()))) {
-        s->abort();
-        s->deleteLater();
-        continue;
-      }
-      QObject::connect(s, &QLocalSocket::readyRead, s, [s, &server, &fenster] {
-        if (!s->canReadLine()) return;
-        if (s->readLine() != HILFE_BITTE) {
-          s->disconnectFromServer();
-          return;
-        }
-        fenster.close();
-        // Give up the name first, so a viewer started right after the answer can claim it.
-        server.close();
-        s->write(HILFE_ANTWORT);
-        s->waitForBytesWritten(2000);
-        s->disconnectFromServer();
-        QCoreApplication::quit();
-      });
-    }
-  });
 }
 
 }  // namespace
@@ -68,6 +39,18 @@ int main(int argc, char* argv[]) {
       datei = argumente[i];
   }
 
+  // One viewer per user: a viewer still open is asked to go, and a name left by one that died is
+  // taken over. Ask first: listening would silently replace the old viewer's name and leave it
+  // open for good. Listen before any page is read, so the game can close this viewer from the
+  // start. Without a private folder there is no safe name: the viewer then simply cannot be
+  // closed remotely.
+  std::unique_ptr<Bedienung> bedienung;
+  if (const QString name = hilfe_servername(HILFE_TITEL); !name.isEmpty()) {
+    hilfefenster_schliessen(HILFE_TITEL, 2000);
+    bedienung = std::make_unique<Bedienung>(name, fenster);
+    bedienung->lauschen();
+  }
+
   if (datei.isEmpty()) {
     fenster.datei_laden(pfad_aus(QStringLiteral("Zahlfuchs.chm")));
   } else if (fenster.datei_laden(pfad_aus(datei))) {
@@ -79,20 +62,6 @@ int main(int argc, char* argv[]) {
       fenster.keine_nummer(nummer_text);
   }
   fenster.show();
-
-  // One viewer per user: a viewer still open is asked to go, and a name left by one that died is
-  // taken over. Ask first: listening would silently replace the old viewer's name and leave it
-  // open for good.
-  QLocalServer server;
-  server.setSocketOptions(QLocalServer::UserAccessOption);
-  // Without a private folder there is no safe name: the viewer then simply cannot be closed remotely.
-  const QString name = hilfe_servername(HILFE_TITEL);
-  if (!name.isEmpty()) {
-    hilfefenster_schliessen(HILFE_TITEL, 2000);
-    QLocalServer::removeServer(name);
-    server.listen(name);
-    bedienen(server, fenster);
-  }
 
   return QApplication::exec();
 }

@@ -31,6 +31,7 @@
 #include "Betrachter.h"
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Seite.h"
 #include "Testmain.h"
 #include "optionen_dlg.h"
 #include "plattform/Shell.h"
@@ -95,7 +96,9 @@ struct Hilfe {
     return -1;
   }
   // The page `name` ("100.html") with other bytes.
-  void seite_ersetzen(const QString& name, const QByteArray& inhalt) { seite_anhaengen(knoten_von(name), inhalt, false); }
+  void seite_ersetzen(const QString& name, const QByteArray& inhalt) {
+    seite_anhaengen(knoten_von(name), inhalt, false);
+  }
   qsizetype baum() const { return zahl(8); }
   qsizetype daten() const { return zahl(12); }
   qsizetype namen() const { return zahl(16); }
@@ -464,8 +467,8 @@ class TstHh : public QObject {
         << false;
     QTest::newRow("Stilvorlage, Pfad") << QByteArray("<link rel=\"stylesheet\" type=\"text/css\" href=\"@\">")
                                        << QByteArray("<p>Text</p>") << false;
-    QTest::newRow("Stilvorlage, @import") << QByteArray("<style>@import url(\"file://@\");</style>")
-                                          << QByteArray("<p>Text</p>") << false;
+    QTest::newRow("Stilvorlage, @import")
+        << QByteArray("<style>@import url(\"file://@\");</style>") << QByteArray("<p>Text</p>") << false;
     QTest::newRow("Bild, file-URL") << QByteArray() << QByteArray("<p><img src=\"file://@\"></p>") << false;
     QTest::newRow("Bild, Pfad") << QByteArray() << QByteArray("<p><img src=\"@\"></p>") << false;
     QTest::newRow("Hintergrundbild") << QByteArray()
@@ -527,10 +530,11 @@ class TstHh : public QObject {
     QTextCursor c(b.seite->document());
     c.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(c.charFormat().foreground().color(), QColor(0xff, 0, 0));
+    const QSize programmbild = QImage(QStringLiteral(":/bilder/befehl_0.png")).size();
     for (const char* bild : {"qrc:/bilder/befehl_0.png", ":/bilder/befehl_0.png"}) {
       const QVariant r = b.seite->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(bild)));
-      QVERIFY2(!r.canConvert<QPixmap>() || r.value<QPixmap>().isNull(), bild);
-      QVERIFY2(!r.canConvert<QImage>() || r.value<QImage>().isNull(), bild);
+      const QImage erhalten = r.typeId() == QMetaType::QPixmap ? r.value<QPixmap>().toImage() : r.value<QImage>();
+      QVERIFY2(erhalten.size() != programmbild, bild);
     }
   }
 
@@ -571,13 +575,15 @@ class TstHh : public QObject {
   // others can still be chosen.
   void seite_ueber_der_grenze_data() {
     QTest::addColumn<QByteArray>("rumpf");
-    QTest::newRow("12 Tabellen ineinander")
-        << verschachtelt("<table><tr><td>", "</td></tr></table>", 12);
+    QTest::newRow("12 Tabellen ineinander") << verschachtelt("<table><tr><td>", "</td></tr></table>", 12);
     QTest::newRow("12 Tabellen ohne Ende") << QByteArray("<table><tr><td>").repeated(12);
     QTest::newRow("12 Tabellen, groß geschrieben") << QByteArray("<TABLE><TR><TD>").repeated(12);
     QTest::newRow("12 Tabellen in Listen") << QByteArray("<ul><li><table><tr><td>").repeated(12);
     QTest::newRow("200 Abschnitte ineinander") << verschachtelt("<div>", "</div>", 200);
     QTest::newRow("2000 mal fett") << verschachtelt("<b>", "</b>", 2000);
+    QTest::newRow("2000 Listenpunkte") << QByteArray("<ul>") + QByteArray("<li>Punkt</li>").repeated(2000) + "</ul>";
+    QTest::newRow("Listenpunkte mit Absätzen ohne Ende-Tags")
+        << QByteArray("<ul>") + QByteArray("<li><p>Punkt").repeated(500) + "</ul>";
     QTest::newRow("Kommentar ohne Ende") << QByteArray("<!-- ") + QByteArray("<table><tr><td>").repeated(12);
     QTest::newRow("100 KiB Text") << QByteArray("<p>") + QByteArray("Zahlfuchs ").repeated(10 * 1024) + "</p>";
   }
@@ -591,8 +597,9 @@ class TstHh : public QObject {
     QVERIFY(b.datei_laden(ordner + QStringLiteral("/gross.chm")));
     b.thema_zeigen(102);
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Thema beschädigt"));
-    QVERIFY2(b.seite->toPlainText().contains(QStringLiteral("Das Thema 102 in der Hilfedatei „gross.chm“ ist beschädigt")),
-             qPrintable(b.seite->toPlainText()));
+    QVERIFY2(
+        b.seite->toPlainText().contains(QStringLiteral("Das Thema 102 in der Hilfedatei „gross.chm“ ist beschädigt")),
+        qPrintable(b.seite->toPlainText()));
     // Listed, so the player sees what is missing; chosen from the list it says the same.
     QCOMPARE(b.themen->count(), 7);
     b.themen->setCurrentRow(4);
@@ -610,8 +617,9 @@ class TstHh : public QObject {
     QTest::addColumn<QByteArray>("rumpf");
     QTest::newRow("8 Tabellen ineinander") << verschachtelt("<table><tr><td>", "</td></tr></table>", 8);
     QTest::newRow("60 Abschnitte ineinander") << verschachtelt("<div>", "</div>", 60);
-    QTest::newRow("Absätze und Listen ohne Ende-Tags")
-        << QByteArray("<ul>") + QByteArray("<li><p>Punkt").repeated(500) + "</ul>";
+    QTest::newRow("Listenpunkte ohne Ende-Tags")
+        << QByteArray("<ul>") + QByteArray("<li>Punkt").repeated(500) + "</ul>";
+    QTest::newRow("Absätze ohne Ende-Tags") << QByteArray("<p>Absatz").repeated(500);
     QTest::newRow("Tabelle ohne Ende-Tags")
         << QByteArray("<table>") + QByteArray("<tr><td>a<td>b").repeated(300) + "</table>";
     QTest::newRow("60 KiB Text") << QByteArray("<p>") + QByteArray("Zahlfuchs ").repeated(6 * 1024) + "</p>";
@@ -769,14 +777,15 @@ class TstHh : public QObject {
     QFile::remove(fifo);
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     Hilfe h;
-    h.seite_ersetzen(QStringLiteral("100.html"),
-                     seite("<p><img src=\"file:///dev/zero\"><a href=\"file:///dev/zero\">Null</a></p>",
-                           "<link rel=\"stylesheet\" type=\"text/css\" href=\"file://" + QFile::encodeName(fifo) +
-                               "\">"));
+    h.seite_ersetzen(
+        QStringLiteral("100.html"),
+        seite("<p><img src=\"file:///dev/zero\"><a href=\"file:///dev/zero\">Null</a></p>",
+              "<link rel=\"stylesheet\" type=\"text/css\" href=\"file://" + QFile::encodeName(fifo) + "\">"));
     QVERIFY(h.ablegen(ordner + QStringLiteral("/fifo_stil.chm")));
     QProcess hh;
     hh.setWorkingDirectory(ordner);
-    hh.start(QStringLiteral(HH_PROGRAMM), {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\fifo_stil.chm")});
+    hh.start(QStringLiteral(HH_PROGRAMM),
+             {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\fifo_stil.chm")});
     QVERIFY(hh.waitForStarted());
     QTRY_VERIFY(lauscht());
     // Nobody reads the FIFO: opening it to write finds no reader.
@@ -798,11 +807,12 @@ class TstHh : public QObject {
     QVERIFY(h.ablegen(ordner + QStringLiteral("/tabellen.chm")));
     QProcess hh;
     hh.setWorkingDirectory(ordner);
-    hh.start(QStringLiteral(HH_PROGRAMM), {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\tabellen.chm")});
+    hh.start(QStringLiteral(HH_PROGRAMM),
+             {QStringLiteral("-mapid"), QStringLiteral("100"), QStringLiteral(".\\tabellen.chm")});
     QVERIFY(hh.waitForStarted());
     QTRY_VERIFY(lauscht());
-    // The game's own wait, as at every F1.
-    QTRY_VERIFY(hilfefenster_schliessen(TITEL));
+    // Once, with the game's own short wait, as at every F1.
+    QVERIFY(hilfefenster_schliessen(TITEL));
     QVERIFY(hh.waitForFinished(5000));
     QCOMPARE(hh.exitCode(), 0);
   }
