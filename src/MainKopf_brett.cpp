@@ -64,6 +64,9 @@ void Tfrm_main::spielfeld_bauen() {
     lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
                                 r < 10 ? QStringLiteral("Spiel  ") + nr : spiel, 16, 16 + d);
     lbl_spiel[r]->setAccessibleName(spiel);
+    // The focus lands here after a scored guess (zug_ansagen). Readers skip a focus on what does not
+    // say it can take one; out of the Tab chain, it adds no stop to the board.
+    lbl_spiel[r]->setFocusPolicy(Qt::ClickFocus);
     for (int p = 0; p < STELLEN; ++p)
       edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d,
                            spiel + QStringLiteral(", Ziffer %1").arg(p + 1), QStringLiteral("Geratene Ziffer"));

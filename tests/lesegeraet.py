@@ -158,11 +158,13 @@ class Lesegeraet(unittest.TestCase):
         cls.tasten = Tasten()
         cls.fokus = []  # names of the objects that took the focus, in order
         cls.rollen = []  # and their roles
+        cls.zustaende = []  # and their states
 
         def hoerer(e):
             if e.detail1:
                 cls.fokus.append(e.source.name)
                 cls.rollen.append(e.source.getRoleName())
+                cls.zustaende.append(e.source.getState().getStates())
 
         cls.hoerer = hoerer
         pyatspi.Registry.registerEventListener(cls.hoerer, "object:state-changed:focused")
@@ -262,8 +264,10 @@ class Lesegeraet(unittest.TestCase):
         gut, richtig = muster.fullmatch(gehoert[-1]).groups()
         zellen = {o.name: text(o) for o in finden(self.haupt, lambda o: o.name in ("Spiel 0, gut", "Spiel 0, richtig"))}
         self.assertEqual(zellen, {"Spiel 0, gut": gut, "Spiel 0, richtig": richtig})
-        # The focus stays there: nothing took it after the announcement.
+        # The focus stays there: nothing took it after the announcement. And it is where a focus
+        # may be: a reader ignores a focus on an object that says it cannot take one.
         self.assertTrue(muster.fullmatch(self.fokus[-1]), self.fokus)
+        self.assertIn(pyatspi.STATE_FOCUSABLE, self.zustaende[-1])
         self.tasten.taste("a", ["Control_L"])
         self.fenster("Spiel eingeben")
         self.abbrechen()

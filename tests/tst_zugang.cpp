@@ -122,6 +122,7 @@ class TstZugang : public QObject {
 
     // The row is announced: the focus is on its caption, which says the guess and both counts.
     QCOMPARE(f->focusWidget(), f->lbl_spiel[0]);
+    QVERIFY(QAccessible::queryAccessibleInterface(f->lbl_spiel[0])->state().focusable);
     QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0 0 6, gut 2, richtig 1"));
     QVERIFY(im_baum(f, f->lbl_spiel[0]));
     // In a four-digit game the hidden positions are not spoken; a new game empties the row again.
