@@ -14,6 +14,9 @@
 #   one turn, OK pressed until the row shows   below 16 ms (median)
 #   the analysis of a 15-guess six-digit game  below 100 ms (median of ten, command until painted)
 #   the statistics window                      below 50 ms (likewise)
+#   the hint (zf_tipp)                         worst case <= 5 ms (4 digits) / <= 50 ms (6 digits); its
+#                                              quality against every 4-digit code and 1,000 6-digit ones;
+#                                              the analysis before and after its faster scoring
 # The programs start alternately (game, bare, game, bare ...), after one discarded warm-up
 # start of each, every start with a fresh empty XDG_CONFIG_HOME. The CPU time of each start is
 # shown beside the wall time: it tells the programs apart even when the machine is busy.
@@ -35,7 +38,7 @@ if [ -n "$fehlt" ]; then
 fi
 
 cmake -S . -B "$BAU" -G Ninja -DZF_BENCH=ON >/dev/null
-cmake --build "$BAU" --target zahlfuchs zf_startuhr zf_kahl zf_zug zf_auswertung
+cmake --build "$BAU" --target zahlfuchs zf_startuhr zf_kahl zf_zug zf_auswertung zf_tipp
 
 TMP=$(mktemp -d /tmp/zf_bench.XXXXXX)
 XPID=""
@@ -91,6 +94,7 @@ done
 export XDG_CONFIG_HOME=$TMP/zug_einstellungen
 mkdir -p "$XDG_CONFIG_HOME"
 zug=$("$BAU/bench/zf_zug" "$ZUEGE" 2>>"$TMP/programme.log")
+tipp=$("$BAU/bench/zf_tipp" 2>>"$TMP/programme.log")
 auswertung=$("$BAU/bench/zf_auswertung" 10 2>>"$TMP/programme.log")
 echo "Last nachher: $(uptime)"
 
@@ -114,6 +118,8 @@ echo "CPU Spiel   (ms): $(spalte spiel 3 | tr '\n' ' ')"
 echo "CPU kahl    (ms): $(spalte kahl 3 | tr '\n' ' ')"
 echo "Zug: $zug"
 echo "$auswertung"
+echo
+echo "$tipp"
 
 t_spiel=$(spalte spiel 1 | median)
 t_kahl=$(spalte kahl 1 | median)

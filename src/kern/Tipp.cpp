@@ -7,6 +7,7 @@
 #include <numeric>
 #include <queue>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "kern/Bewertung.h"
@@ -30,8 +31,34 @@ constexpr quint32 SAAT = 20261215;
 constexpr size_t FAECHER = 64;
 using Faecher = std::array<quint32, FAECHER>;
 
+// Four tallies in turn: a code scored like the one before does not wait for its count.
 KERN_ZAEHLEND void verteilen(Muster g, const Muster* codes, size_t anzahl, quint32* fach) {
-  for (size_t c = 0; c < anzahl; ++c) ++fach[richtig(g, codes[c]) * 8 + gemeinsam(g, codes[c])];
+  quint32 f[4][FAECHER] = {};
+  auto platz = [g](Muster c) { return richtig(g, c) * 8 + gemeinsam(g, c); };
+  size_t c = 0;
+  for (; c + 4 <= anzahl; c += 4) {
+    ++f[0][platz(codes[c])];
+    ++f[1][platz(codes[c + 1])];
+    ++f[2][platz(codes[c + 2])];
+    ++f[3][platz(codes[c + 3])];
+  }
+  for (; c < anzahl; ++c) ++f[0][platz(codes[c])];
+  for (size_t i = 0; i < FAECHER; ++i) fach[i] += f[0][i] + f[1][i] + f[2][i] + f[3][i];
+}
+
+// bits[i] = rechnen(i) for every i, on two cores when there is enough to do.
+void verteilt(std::vector<double>& bits, quint64 aufwand, const std::function<double(size_t)>& rechnen) {
+  auto teil = [&](size_t von, size_t bis) {
+    for (size_t i = von; i < bis; ++i) bits[i] = rechnen(i);
+  };
+  const size_t mitte = bits.size() / 2;
+  if (aufwand < 500'000 || std::thread::hardware_concurrency() < 2) {
+    teil(0, bits.size());
+    return;
+  }
+  std::thread zweiter(teil, mitte, bits.size());
+  teil(0, mitte);
+  zweiter.join();
 }
 
 KERN_ZAEHLEND void auslesen(const Muster* codes, size_t anzahl, const Wertung* w, size_t k, std::vector<char>& passt) {
@@ -255,8 +282,10 @@ std::vector<quint32> engere_wahl(const std::vector<quint32>& vertreter, const Mo
     return a.first > b.first || (a.first == b.first && a.second < b.second);
   };
   std::priority_queue<Rang, std::vector<Rang>, decltype(besser)> beste(besser);
-  for (quint32 g : vertreter) {
-    beste.push({waage.bits(g, n), g});
+  std::vector<double> bits(vertreter.size());
+  verteilt(bits, quint64(vertreter.size()) * umfang, [&](size_t i) { return waage.bits(vertreter[i], n); });
+  for (size_t i = 0; i < vertreter.size(); ++i) {
+    beste.push({bits[i], vertreter[i]});
     if (beste.size() > ENGERE_WAHL) beste.pop();
   }
   std::vector<quint32> wahl;
@@ -290,7 +319,7 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
   // Ascending, so the first of the best is the smallest.
   const Bitwaage waage(m.muster.data(), gesamt);
   std::vector<double> bits(wahl.size());
-  for (size_t i = 0; i < wahl.size(); ++i) bits[i] = waage.bits(wahl[i], n);
+  verteilt(bits, quint64(wahl.size()) * gesamt, [&](size_t i) { return waage.bits(wahl[i], n); });
   const double hoechste = *std::max_element(bits.begin(), bits.end());
   size_t bester = wahl.size();
   for (size_t i = 0; i < wahl.size(); ++i) {
