@@ -215,6 +215,7 @@ class Lesegeraet(unittest.TestCase):
         def aktiv():
             return [f.name for f in self.app if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE)]
         if bis(aktiv) != ["Zahlfuchs"]:
+            # Esc closes the guess dialog and the analysis window alike.
             self.tasten.taste("Escape")
             bis(lambda: aktiv() == ["Zahlfuchs"])
 
@@ -283,6 +284,39 @@ class Lesegeraet(unittest.TestCase):
         self.assertTrue(erst, "Die Uhr läuft nicht an: %r" % [f.name for f in self.statusfelder()])
         self.assertTrue(bis(lambda: uhr() > erst, 5), "Die Uhr bleibt bei %d stehen" % erst)
 
+    # The analysis of the running game, opened by keys from the ribbon: the possible code it
+    # shows on request is heard at once.
+    def test_45_moeglicher_code(self):
+        self.fenster("Zahlfuchs")
+        del self.fokus[:]
+
+        def taste_und_hoeren(name, mit=()):
+            vorher = len(self.fokus)
+            self.tasten.taste(name, mit)
+            self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (name, self.fokus))
+
+        self.tasten.taste("F10")
+        self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
+        for _ in range(4):
+            if self.fokus[-1] == "Auswertung":
+                break
+            taste_und_hoeren("Right")
+        self.assertEqual(self.fokus[-1], "Auswertung", self.fokus)
+        taste_und_hoeren("Down")
+        if self.fokus[-1] != "Analyse...":
+            taste_und_hoeren("Right")
+        self.assertEqual(self.fokus[-1], "Analyse...", self.fokus)
+        self.tasten.taste("Return")
+        self.fenster("Analyse")
+        self.addCleanup(self.abbrechen)
+        for _ in range(6):
+            if self.fokus[-1] == "Einen möglichen Code zeigen":
+                break
+            taste_und_hoeren("Tab")
+        self.assertEqual(self.fokus[-1], "Einen möglichen Code zeigen", self.fokus)
+        taste_und_hoeren("space")
+        self.assertRegex(self.fokus[-1], r"^Möglicher Code: \d( \d){5}$")
+
     # The application menu's foot button: F10, Left to the application button, Down (the menu
     # opens on "Datei"), Down ("Extras"), Down (the foot). Enter there ends the game.
     def test_5_beenden_im_anwendungsmenue(self):
@@ -290,8 +324,8 @@ class Lesegeraet(unittest.TestCase):
         del self.fokus[:]
         self.tasten.taste("F10")
         self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
-        # Left along the row above the pages: quick access, then the application button.
-        for _ in range(4):
+        # Left along the row above the pages (tabs, quick access) to the application button.
+        for _ in range(8):
             if self.fokus[-1] == "Anwendungsmenü":
                 break
             vorher = len(self.fokus)
