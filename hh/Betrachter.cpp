@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QResource>
 #include <QSplitter>
-#include <QVBoxLayout>
 
 #include "Pruefung.h"
 #include "Seite.h"
@@ -62,11 +61,9 @@ Betrachter::Betrachter(QWidget* parent) : QMainWindow(parent) {
   teiler->addWidget(seite);
   teiler->setStretchFactor(1, 1);
   teiler->setSizes({220, 580});
-  auto* mitte = new QWidget;
-  auto* stapel = new QVBoxLayout(mitte);
-  stapel->setContentsMargins(4, 4, 4, 4);
-  stapel->addWidget(teiler);
-  setCentralWidget(mitte);
+  // Straight in the window: a container around it would be one more unnamed part to a reader.
+  teiler->setContentsMargins(4, 4, 4, 4);
+  setCentralWidget(teiler);
   resize(800, 560);
 
   connect(themen, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {

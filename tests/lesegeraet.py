@@ -5,7 +5,7 @@ The game runs on the real desktop (Xvfb and openbox, tests/desktop.sh) with its 
 bridge switched on, on a D-Bus session bus of this suite's own; keys go through the X server
 (XTest), as a player's do. Nothing here waits a fixed time: every wait polls with a deadline.
 
-    lesegeraet.py PATH/TO/zahlfuchs
+    lesegeraet.py PATH/TO/zahlfuchs PATH/TO/hh
 """
 
 import ctypes
@@ -83,6 +83,7 @@ class Bus:
 def main():
     global pyatspi, GLib, Atspi
     zahlfuchs = sys.argv.pop(1)
+    Lesegeraet.hh = sys.argv.pop(1)
     bus = Bus()
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.adresse
     # Imported once the bus is known: the library finds its bus at its start.
@@ -152,6 +153,7 @@ def text(o):
 
 class Lesegeraet(unittest.TestCase):
     zahlfuchs = None
+    hh = None
 
     @classmethod
     def setUpClass(cls):
@@ -346,6 +348,38 @@ class Lesegeraet(unittest.TestCase):
         self.tasten.taste("n")
         self.assertTrue(bis(lambda: self.spiel.poll() is not None), "Das Spiel läuft weiter")
         self.assertEqual(self.spiel.returncode, 0)
+
+    # The help viewer, as F1 starts it beside the game: a window named by its title, the topic
+    # list and the page named, the page's name following the topic the keys choose.
+    def test_6_hilfebetrachter(self):
+        umgebung = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        hh = subprocess.Popen([self.hh, "-mapid", "102", ".\\Zahlfuchs.chm"], cwd=os.path.dirname(self.zahlfuchs),
+                              env=umgebung)
+
+        def ende():
+            hh.terminate()
+            hh.wait(5)
+        self.addCleanup(ende)
+
+        def fenster():
+            for a in pyatspi.Registry.getDesktop(0):
+                if a is not None and a.get_process_id() == hh.pid:
+                    for f in a:
+                        if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE):
+                            return f
+        f = bis(fenster, 30)
+        self.assertIsNotNone(f, "Das Hilfefenster erschien nicht auf dem AT-SPI-Bus")
+        self.assertEqual((f.name, rolle(f)), ("Programm Zahlfuchs", "frame"))
+        listen = finden(f, lambda o: o.getRole() == pyatspi.ROLE_LIST)
+        self.assertEqual([o.name for o in listen], ["Themen"])
+        # The page: the part whose text is the topic's.
+        seiten = finden(f, lambda o: (text(o) or "").startswith("Einen Versuch spielen"))
+        self.assertEqual([o.name for o in seiten], ["Einen Versuch spielen"])
+        # Down in the list, which has the focus, chooses the next topic.
+        self.assertTrue(bis(lambda: listen[0].getState().contains(pyatspi.STATE_FOCUSED)),
+                        "Die Themenliste hat nicht den Fokus")
+        self.tasten.taste("Down")
+        self.assertTrue(bis(lambda: seiten[0].name == "Neues Spiel, Speichern und Öffnen"), seiten[0].name)
 
 
 if __name__ == "__main__":
