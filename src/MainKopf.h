@@ -93,6 +93,8 @@ class Tfrm_main : public QMainWindow {
   QAction* kurz_optionen = nullptr;
   QAction* act_statistik = nullptr;
   QAction* act_analyse = nullptr;
+  QAction* act_tipp = nullptr;
+  QAction* act_rechner = nullptr;
   QList<QIcon> ImageList;
 
   QMenu* pop_menu = nullptr;
@@ -138,6 +140,10 @@ class Tfrm_main : public QMainWindow {
   void spielzug_festhalten();
   // The guesses on the board with the scores it shows.
   QList<kern::Versuch> versuche_vom_brett() const;
+  // Whether a guess can still be made in the game on the board.
+  bool spiel_laeuft() const;
+  // The hint was shown in this game: it is marked so in the statistics.
+  bool mit_tipp = false;
 
   // --- handlers ---------------------------------------------------------------------------
   void FormCreate(QObject* Sender);
@@ -159,6 +165,8 @@ class Tfrm_main : public QMainWindow {
   void PanelDblClick(QObject* Sender);
   void act_statistikExecute(QObject* Sender);
   void act_analyseExecute(QObject* Sender);
+  void act_tippExecute(QObject* Sender);
+  void act_rechnerExecute(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void eventHint(QObject* Sender);
   void eventException(QObject* Sender, const Exception& E);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +64,12 @@ const Befehl AUSWERTUNG[] = {
     {&Tfrm_main::act_analyse, "act_analyse", "Auswertung", "Analyse...",
      "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13, 105, "",
      &Tfrm_main::act_analyseExecute},
+    {&Tfrm_main::act_tipp, "act_tipp", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Tipp"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät"), 14, 105, "",
+     &Tfrm_main::act_tippExecute},
+    {&Tfrm_main::act_rechner, "act_rechner", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Rechner rät..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Rechner rät |Der Rechner errät einen Code, den Sie sich ausdenken"), 15, 105, "",
+     &Tfrm_main::act_rechnerExecute},
 };
 
 // Big buttons want a drawn 32-pixel image; without one the small image is scaled up.
@@ -96,12 +103,12 @@ void Tfrm_main::befehle_erzeugen() {
     ImageList << bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(i), QSize(16, 16)}});
 
   auto anlegen = [this](const Befehl& b, const QIcon& bild) {
-    auto* a = new QAction(QString::fromUtf8(b.beschriftung), this);
+    auto* a = new QAction(QCoreApplication::translate("Tfrm_main", b.beschriftung), this);
     a->setObjectName(QString::fromLatin1(b.name));
     a->setProperty("kategorie", QString::fromUtf8(b.kategorie));
     a->setProperty("bild", b.bild);
     a->setIcon(bild);
-    hint_setzen(a, QString::fromUtf8(b.hint));
+    hint_setzen(a, QCoreApplication::translate("Tfrm_main", b.hint));
     hilfe_setzen(a, HilfeArt::Kontext, b.kontext, QString::fromUtf8(b.stichwort));
     if (b.handler) connect(a, &QAction::triggered, this, [this, h = b.handler, a] { (this->*h)(a); });
     this->*b.mitglied = a;
@@ -173,6 +180,8 @@ void Tfrm_main::ribbon_fuellen() {
   RibbonGroup4 = rib->gruppe(rib_auswertung, QStringLiteral("RibbonGroup4"), QStringLiteral("Auswertung"), 2);
   RibbonGroup4->gross(act_statistik, grosses_bild(act_statistik));
   RibbonGroup4->gross(act_analyse, grosses_bild(act_analyse));
+  RibbonGroup4->gross(act_tipp, grosses_bild(act_tipp));
+  RibbonGroup4->gross(act_rechner, grosses_bild(act_rechner));
 
   // Groups carry no help of their own: F1 there falls through to the page.
   for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3, RibbonGroup4})

@@ -86,6 +86,8 @@ void Tfrm_main::spielstand_uebernehmen(const kern::Spielstand& s) {
   sekunden = s.sekunden;
   spiel_nr = s.spiel_nr;
   std::copy(s.gesucht, s.gesucht + STELLEN, gesucht);
+  // Another game: the file does not say whether its hint was used.
+  mit_tipp = false;
   for (qsizetype r = 0; r < s.reihen.size() && r < REIHEN; ++r) {
     const kern::Reihe& felder = s.reihen[r];
     for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::fromLocal8Bit(felder[p]));

@@ -37,6 +37,7 @@ void Tfrm_main::act_neuExecute(QObject*) {
   spiel_nr = 0;
   sekunden = 0;
   spiel_aktiv = true;
+  mit_tipp = false;
 }
 
 void Tfrm_main::act_spielExecute(QObject*) {

@@ -20,6 +20,7 @@
 #include "kern/Regeln.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Ribbon.h"
+#include "rechner_dlg.h"
 #include "spiel_dlg.h"
 
 namespace {
@@ -150,7 +151,9 @@ class TstAuswertung : public QObject {
   void befehle_auf_eigener_registerkarte() {
     const QList<std::tuple<QAction*, QString, QString, int>> befehle = {
         {f->act_statistik, "Statistik...", "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben", 12},
-        {f->act_analyse, "Analyse...", "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13}};
+        {f->act_analyse, "Analyse...", "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13},
+        {f->act_tipp, "Tipp", "Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät", 14},
+        {f->act_rechner, "Rechner rät...", "Rechner rät |Der Rechner errät einen Code, den Sie sich ausdenken", 15}};
     for (const auto& [a, text, hint, bild] : befehle) {
       QVERIFY(a);
       QCOMPARE(a->text(), text);
@@ -167,12 +170,14 @@ class TstAuswertung : public QObject {
     // Nothing of it in the described places.
     QCOMPARE(f->ImageList.size(), 12);
     for (QMenu* m : f->RibbonApplicationMenuBar1->findChildren<QMenu*>())
-      for (QAction* a : m->actions()) QVERIFY(a != f->act_statistik && a != f->act_analyse);
+      for (QAction* a : m->actions())
+        QVERIFY(a != f->act_statistik && a != f->act_analyse && a != f->act_tipp && a != f->act_rechner);
     QCOMPARE(f->pop_menu->actions().size(), 5);
     QCOMPARE(f->RibbonQuickAccessToolbar1->findChildren<QToolButton*>().size(), 2);
     // The windows open only when asked for.
     QVERIFY(!f->findChild<Tdlg_statistik*>());
     QVERIFY(!f->findChild<Tdlg_analyse*>());
+    QVERIFY(!f->findChild<Tfrm_rechner*>());
   }
 
   // One game won with the clock on, one lost: the statistics and the analysis of each.

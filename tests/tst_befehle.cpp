@@ -23,9 +23,9 @@
 
 namespace {
 
-const QStringList BEFEHLE = {"act_new",       "act_open",      "act_save",   "act_save_as",     "act_end",
-                             "act_play",      "act_options",   "act_help",   "act_information", "kurz_spiel",
-                             "kurz_optionen", "act_statistik", "act_analyse"};
+const QStringList BEFEHLE = {"act_new",       "act_open",      "act_save",    "act_save_as",     "act_end",
+                             "act_play",      "act_options",   "act_help",    "act_information", "kurz_spiel",
+                             "kurz_optionen", "act_statistik", "act_analyse", "act_tipp",        "act_rechner"};
 
 // The stored key code of a shortcut: the virtual key plus 0x2000 for Shift, 0x4000 for Ctrl,
 // 0x8000 for Alt; 0 for none.
@@ -260,7 +260,8 @@ class TstBefehle : public QObject {
     QTest::newRow("RibbonGroup1") << "RibbonGroup1" << QStringList{"act_new", "act_open", "act_save", "act_save_as"};
     QTest::newRow("RibbonGroup2") << "RibbonGroup2" << QStringList{"act_play", "act_options"};
     QTest::newRow("RibbonGroup3") << "RibbonGroup3" << QStringList{"act_help", "act_information"};
-    QTest::newRow("RibbonGroup4") << "RibbonGroup4" << QStringList{"act_statistik", "act_analyse"};
+    QTest::newRow("RibbonGroup4") << "RibbonGroup4"
+                                  << QStringList{"act_statistik", "act_analyse", "act_tipp", "act_rechner"};
     QTest::newRow("Schnellzugriff") << "RibbonQuickAccessToolbar1" << QStringList{"kurz_spiel", "kurz_optionen"};
     QTest::newRow("pop_menu") << "pop_menu" << QStringList{"act_play", "act_new", "act_open", "act_save"};
   }

@@ -205,7 +205,7 @@ class TstHh : public QObject {
     QTest::newRow("102") << 102 << "Einen Versuch spielen";
     QTest::newRow("103") << 103 << "Neues Spiel, Speichern und Öffnen";
     QTest::newRow("104") << 104 << "Optionen";
-    QTest::newRow("105") << 105 << "Statistik und Analyse";
+    QTest::newRow("105") << 105 << "Auswertung";
     QTest::newRow("106") << 106 << "Hilfe und Info";
   }
 
@@ -229,7 +229,7 @@ class TstHh : public QObject {
     for (int i = 0; i < b.themen->count(); ++i) titel << b.themen->item(i)->text();
     QCOMPARE(titel,
              (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
-                          "Neues Spiel, Speichern und Öffnen", "Optionen", "Statistik und Analyse", "Hilfe und Info"}));
+                          "Neues Spiel, Speichern und Öffnen", "Optionen", "Auswertung", "Hilfe und Info"}));
   }
 
   void liste_und_verweise_wechseln_das_thema() {

@@ -13,7 +13,8 @@ QWidget* elternfenster() {
   return nullptr;
 }
 
-QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text, bool frage) {
+QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text, bool frage,
+                               const QString& zweiter_knopf = {}) {
   QMessageBox box(icon, titel, text, QMessageBox::NoButton, elternfenster());
   box.setObjectName(QStringLiteral("meldung"));
   // The picture says what kind of message this is; unnamed, a reader calls it just "image".
@@ -30,19 +31,22 @@ QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, con
         break;
     }
   }
-  QPushButton* ja = nullptr;
+  // The button whose press the caller learns of.
+  QPushButton* gefragt = nullptr;
   if (frage) {
-    ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    gefragt = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(gefragt);
     box.setEscapeButton(nein);
   } else {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    // Esc and Enter still mean OK: the second button is taken only when chosen.
+    if (!zweiter_knopf.isEmpty()) gefragt = box.addButton(zweiter_knopf, QMessageBox::ActionRole);
   }
   box.exec();
-  return box.clickedButton() == ja && ja ? QMessageBox::YesRole : QMessageBox::NoRole;
+  return gefragt && box.clickedButton() == gefragt ? QMessageBox::YesRole : QMessageBox::NoRole;
 }
 
 }  // namespace
@@ -55,4 +59,9 @@ void meldung_info(const QString& text) {
 
 bool meldung_frage(const QString& text) {
   return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true) == QMessageBox::YesRole;
+}
+
+bool meldung_info(const QString& text, const QString& zweiter_knopf) {
+  return zeigen(QMessageBox::Information, QStringLiteral("Informationen"), text, false, zweiter_knopf) ==
+         QMessageBox::YesRole;
 }

@@ -6,3 +6,5 @@
 void meldung_fehler(const QString& text);  // "Fehler", OK
 void meldung_info(const QString& text);    // "Informationen", OK
 bool meldung_frage(const QString& text);   // "Bestätigen", &Ja / &Nein; true for Ja
+// An information box with a second button beside OK; true when that one was pressed.
+bool meldung_info(const QString& text, const QString& zweiter_knopf);

@@ -515,6 +515,39 @@ void analyse(const Raster& r) {
   r.p.drawLine(QPointF(12.6, 11.6), QPointF(15, 14.5));
 }
 
+// Hint: a lit bulb.
+void tipp(const Raster& r) {
+  const QColor glasRand(0x9A, 0x6A, 0x00);
+  QPainterPath glas;
+  const qreal e = r.h();
+  glas.moveTo(5.5, 11 - e);
+  glas.cubicTo(5.5, 8.5, 2 + e, 7.5, 2 + e, 5.5);
+  glas.arcTo(QRectF(2 + e, 0 + e, 12 - 2 * e, 11 - 2 * e), 180, -180);
+  glas.cubicTo(14 - e, 7.5, 10.5, 8.5, 10.5, 11 - e);
+  glas.closeSubpath();
+  r.form(glas, QColor(0xFF, 0xE0, 0x4D), glasRand);
+  if (r.s > 1) {
+    // The glow inside the glass.
+    r.p.setPen(Qt::NoPen);
+    r.p.setBrush(QColor(0xFF, 0xFB, 0xD0));
+    r.p.drawEllipse(QRectF(4.5, 2.5, 4, 4));
+  }
+  // The screw base.
+  r.kasten(QRectF(5, 11, 6, 4), QColor(0xB8, 0xBE, 0xC6), QColor(0x5A, 0x60, 0x68));
+  r.flaeche(5, 13, 6, r.t(), QColor(0x5A, 0x60, 0x68));
+  r.flaeche(7, 15, 2, 1, QColor(0x5A, 0x60, 0x68));
+}
+
+// The computer guesses: a screen with a question mark.
+void rechner(const Raster& r) {
+  const QColor gehaeuse(0x4A, 0x4E, 0x56);
+  r.kasten(QRectF(0, 1, 16, 11), QColor(0x2F, 0x74, 0xD0), gehaeuse, r.s > 1 ? 1 : 0);
+  static const char* const f[7] = {".###.", "#...#", "...#.", "..#..", "..#..", ".....", "..#.."};
+  r.zeichen(QRectF(0, 1, 16, 11), QStringLiteral("?"), Qt::white, f, 7, 9);
+  r.flaeche(7, 12, 2, 2, gehaeuse);
+  r.flaeche(4, 14, 8, 2, gehaeuse);
+}
+
 QImage befehlBild(const Befehl& zeichnen, int pixel) {
   QImage bild = leer(pixel, pixel);
   QPainter p(&bild);
@@ -757,7 +790,7 @@ int main(int argc, char** argv) {
   for (int g : {16, 32, 48, 64, 128, 256}) gut &= speichern(programmBild(g), QStringLiteral("zahlfuchs_%1.png").arg(g));
   ziel = bilder;
 
-  const std::array<Befehl, 14> befehle = {neu,
+  const std::array<Befehl, 16> befehle = {neu,
                                           beenden,
                                           fuchs,
                                           speichernBild,
@@ -770,7 +803,9 @@ int main(int argc, char** argv) {
                                           spielenKurz,
                                           [](const Raster& r) { regler(r, 2); },
                                           statistik,
-                                          analyse};
+                                          analyse,
+                                          tipp,
+                                          rechner};
   for (int n = 0; n < int(befehle.size()); ++n) {
     const QString name = QStringLiteral("befehl_%1").arg(n);
     gut &= speichern(befehlBild(befehle[n], 16), name + QStringLiteral(".png"));

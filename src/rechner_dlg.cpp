@@ -1,0 +1,249 @@
+#include "rechner_dlg.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "kern/Tipp.h"
+#include "plattform/Anwendung.h"
+#include "plattform/Hilfe.h"
+#include "plattform/Meldung.h"
+#include "plattform/Schrift.h"
+
+namespace {
+
+// The help topic of the Auswertung tab.
+constexpr int HILFE_KONTEXT = 105;
+// Rows the window shows without scrolling.
+constexpr int SICHTBARE_ZEILEN = 8;
+
+QString ziffern_text(const qint32* ziffern, qint32 n) {
+  QStringList t;
+  for (qint32 i = 0; i < n; ++i) t << QString::number(ziffern[i]);
+  return t.join(u' ');
+}
+
+}  // namespace
+
+Tfrm_rechner::Tfrm_rechner(const kern::Codemenge& menge, qint32 versuche, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      menge(menge),
+      hoechstens(std::max(versuche, 1)) {
+  setObjectName(QStringLiteral("frm_rechner"));
+  setWindowTitle(tr("Rechner rät"));
+  setFont(fensterschrift());
+  hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
+
+  const qint32 n = menge.stellen();
+  lbl_aufgabe =
+      new QLabel(tr("Denken Sie sich einen Code aus: %1 Ziffern von 0 bis 8, %2. Schreiben Sie ihn am besten auf. "
+                    "Der Rechner rät, und Sie bewerten jeden seiner Versuche: „gut“ zählt die richtigen Ziffern an "
+                    "falscher Stelle, „richtig“ die richtigen Ziffern an der richtigen Stelle.")
+                     .arg(n)
+                     .arg(menge.doppelt ? tr("doppelte Ziffern erlaubt") : tr("jede Ziffer höchstens einmal")),
+                 this);
+  lbl_aufgabe->setObjectName(QStringLiteral("lbl_aufgabe"));
+  lbl_aufgabe->setWordWrap(true);
+
+  auto* innen = new QWidget;
+  auto* oben = new QVBoxLayout(innen);
+  raster = new QGridLayout;
+  raster->setColumnStretch(5, 1);
+  const QStringList koepfe = {tr("Versuch"), tr("Tipp des Rechners"), tr("gut"), tr("richtig")};
+  for (int s = 0; s < koepfe.size(); ++s) raster->addWidget(new QLabel(koepfe[s], innen), 0, s);
+  // The rows stay at the top while there are few.
+  oben->addLayout(raster);
+  oben->addStretch(1);
+  flaeche = new QScrollArea(this);
+  flaeche->setObjectName(QStringLiteral("flaeche"));
+  flaeche->setWidget(innen);
+  flaeche->setWidgetResizable(true);
+  flaeche->setFrameShape(QFrame::NoFrame);
+  flaeche->setAccessibleName(tr("Versuche des Rechners"));
+
+  lbl_stand = new QLabel(this);
+  lbl_stand->setObjectName(QStringLiteral("lbl_stand"));
+  lbl_stand->setWordWrap(true);
+  lbl_stand->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  lbl_stand->setFocusPolicy(Qt::NoFocus);
+  QFont fett = lbl_stand->font();
+  fett.setBold(true);
+  lbl_stand->setFont(fett);
+
+  auto knopf = [this](const char* name, const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+  };
+  btn_neu = knopf("btn_neu", tr("&Neu beginnen"));
+  btn_hilfe = knopf("btn_hilfe", tr("&Hilfe"));
+  btn_schliessen = knopf("btn_schliessen", tr("&Schließen"));
+  connect(btn_neu, &QPushButton::clicked, this, &Tfrm_rechner::btn_neuClick);
+  // The button's own help settings are empty, so its request falls to the window.
+  connect(btn_hilfe, &QPushButton::clicked, this, [this] { Anwendung::instanz()->hilfe_von(btn_hilfe); });
+  connect(btn_schliessen, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto* knoepfe = new QHBoxLayout;
+  knoepfe->addWidget(btn_neu);
+  knoepfe->addStretch(1);
+  knoepfe->addWidget(btn_hilfe);
+  knoepfe->addWidget(btn_schliessen);
+  auto* stapel = new QVBoxLayout(this);
+  stapel->addWidget(lbl_aufgabe);
+  stapel->addWidget(flaeche, 1);
+  stapel->addWidget(lbl_stand);
+  stapel->addLayout(knoepfe);
+
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { fokus_gewechselt(jetzt); });
+  btn_neuClick();
+
+  // Room for the text at a width that keeps it to a few lines, and for the first rows.
+  const int zeile = zeilen.isEmpty() ? 28 : zeilen.first().spe_gut->sizeHint().height() + raster->verticalSpacing();
+  flaeche->setMinimumHeight(raster->itemAtPosition(0, 0)->sizeHint().height() + SICHTBARE_ZEILEN * zeile + 12);
+  setMinimumWidth(460);
+}
+
+QList<QWidget*> Tfrm_rechner::Zeile::widgets() const {
+  return {lbl_versuch, lbl_code, static_cast<QWidget*>(spe_gut), static_cast<QWidget*>(spe_richtig), btn_bewerten};
+}
+
+void Tfrm_rechner::btn_neuClick() {
+  zeilen_kuerzen(0);
+  stand_zeigen({});
+  raten();
+}
+
+void Tfrm_rechner::btn_bewertenClick(int k) {
+  if (k < 0 || k >= zeilen.size()) return;
+  Zeile& z = zeilen[k];
+  const std::pair<qint32, qint32> wertung{z.spe_gut->value(), z.spe_richtig->value()};
+  // An earlier row pressed again unchanged leaves the guesses after it standing.
+  if (k + 1 < zeilen.size() && z.wertung == wertung) return;
+  z.wertung = wertung;
+  zeilen_kuerzen(k + 1);
+  stand_zeigen({});
+  if (wertung.second == menge.stellen()) {
+    const QString code = ziffern_text(z.code, menge.stellen());
+    stand_zeigen(k == 0 ? tr("Gefunden im ersten Versuch: %1").arg(code)
+                        : tr("Gefunden in %1 Versuchen: %2").arg(k + 1).arg(code));
+    btn_schliessen->setDefault(true);
+    lbl_stand->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  raten();
+}
+
+void Tfrm_rechner::raten() {
+  QList<kern::Versuch> versuche;
+  for (const Zeile& z : std::as_const(zeilen)) {
+    kern::Versuch v;
+    std::copy(z.code, z.code + kern::STELLEN, v.tipp);
+    v.gut = z.wertung->first;
+    v.richtig = z.wertung->second;
+    versuche << v;
+  }
+  const std::optional<kern::Tipp> t = kern::tipp(menge, versuche);
+  if (!t) {
+    const QString text = tr("Ihre Bewertungen passen zu keinem Code.");
+    const QString rat = tr("Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.");
+    stand_zeigen(text + QLatin1Char(' ') + rat);
+    meldung_info(text + QLatin1Char('\n') + rat);
+    // Back to the keyboard here, whether or not the desktop hands the focus back by itself.
+    activateWindow();
+    if (!zeilen.isEmpty()) {
+      zeilen.last().btn_bewerten->setDefault(true);
+      zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
+    }
+    return;
+  }
+  if (zeilen.size() >= hoechstens) {
+    stand_zeigen(tr("Nach %1 Versuchen nicht gefunden. Prüfen Sie Ihre Bewertungen.").arg(zeilen.size()));
+    zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  zeile_anlegen(t->code);
+}
+
+void Tfrm_rechner::zeile_anlegen(const qint32 code[kern::STELLEN]) {
+  const int k = int(zeilen.size());
+  const qint32 n = menge.stellen();
+  QWidget* innen = flaeche->widget();
+  Zeile z;
+  std::copy(code, code + kern::STELLEN, z.code);
+  const QString name = QString::number(k);
+  const QString versuch = tr("Versuch %1").arg(k + 1);
+  const QString beschreibung = tr("Versuch %1: %2").arg(k + 1).arg(ziffern_text(code, n));
+
+  z.lbl_versuch = new QLabel(versuch, innen);
+  z.lbl_versuch->setObjectName(QStringLiteral("lbl_versuch_") + name);
+  z.lbl_code = new QLabel(ziffern_text(code, n), innen);
+  z.lbl_code->setObjectName(QStringLiteral("lbl_code_") + name);
+  z.lbl_code->setFont(fensterschrift(16, true));
+  z.lbl_code->setAccessibleName(beschreibung);
+  z.lbl_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto feld = [&](const char* art, const QString& zugang) {
+    auto* s = new QSpinBox(innen);
+    s->setObjectName(QString::fromLatin1(art) + name);
+    s->setRange(0, n);
+    s->setAccessibleName(zugang);
+    s->setAccessibleDescription(beschreibung);
+    return s;
+  };
+  z.spe_gut = feld("spe_gut_", tr("gut"));
+  z.spe_richtig = feld("spe_richtig_", tr("richtig"));
+  z.btn_bewerten = new QPushButton(tr("Bewerten"), innen);
+  z.btn_bewerten->setObjectName(QStringLiteral("btn_bewerten_") + name);
+  z.btn_bewerten->setAccessibleDescription(beschreibung);
+  connect(z.btn_bewerten, &QPushButton::clicked, this, [this, k] { btn_bewertenClick(k); });
+
+  raster->addWidget(z.lbl_versuch, k + 1, 0);
+  raster->addWidget(z.lbl_code, k + 1, 1);
+  raster->addWidget(z.spe_gut, k + 1, 2);
+  raster->addWidget(z.spe_richtig, k + 1, 3);
+  raster->addWidget(z.btn_bewerten, k + 1, 4);
+
+  // Row by row, then the buttons at the foot.
+  QWidget* vorher = zeilen.isEmpty() ? nullptr : zeilen.last().btn_bewerten;
+  for (QWidget* w : {static_cast<QWidget*>(z.spe_gut), static_cast<QWidget*>(z.spe_richtig),
+                     static_cast<QWidget*>(z.btn_bewerten)}) {
+    if (vorher) setTabOrder(vorher, w);
+    vorher = w;
+  }
+  setTabOrder(z.btn_bewerten, lbl_stand);
+  setTabOrder(lbl_stand, btn_neu);
+  setTabOrder(btn_neu, btn_hilfe);
+  setTabOrder(btn_hilfe, btn_schliessen);
+  zeilen << z;
+
+  // Shown now, not when the layout gets round to it, so the focus can go to the new row.
+  for (QWidget* w : z.widgets()) w->show();
+  z.btn_bewerten->setDefault(true);
+  z.spe_gut->setFocus(Qt::OtherFocusReason);
+  raster->activate();
+  flaeche->widget()->adjustSize();
+  flaeche->ensureWidgetVisible(z.btn_bewerten);
+}
+
+void Tfrm_rechner::zeilen_kuerzen(qsizetype anzahl) {
+  while (zeilen.size() > anzahl) {
+    for (QWidget* w : zeilen.takeLast().widgets()) delete w;
+  }
+}
+
+void Tfrm_rechner::stand_zeigen(const QString& text) {
+  lbl_stand->setText(text);
+  // Reached with Tab, and read by a screen reader, only while it says something.
+  lbl_stand->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void Tfrm_rechner::fokus_gewechselt(QWidget* jetzt) {
+  for (const Zeile& z : std::as_const(zeilen))
+    if (jetzt == z.spe_gut || jetzt == z.spe_richtig) z.btn_bewerten->setDefault(true);
+}
