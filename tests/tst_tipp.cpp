@@ -118,13 +118,14 @@ class TstTipp : public QObject {
     QTest::addColumn<bool>("doppelt");
     QTest::addColumn<Ziffern>("code");
     QTest::addColumn<QList<Ziffern>>("versuche");
+    QTest::addColumn<bool>("ein_code");
     QTest::newRow("6 Ziffern, doppelt, nach zwei Versuchen")
-        << 6 << true << Ziffern{4, 1, 8, 0, 6, 3} << QList<Ziffern>{{1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}};
+        << 6 << true << Ziffern{4, 1, 8, 0, 6, 3} << QList<Ziffern>{{1, 1, 2, 2, 3, 3}, {4, 4, 5, 5, 6, 6}} << false;
     QTest::newRow("4 Ziffern, keine doppelten, vor dem ersten Versuch")
-        << 4 << false << Ziffern{7, 2, 5, 0, 9, 9} << QList<Ziffern>{};
+        << 4 << false << Ziffern{7, 2, 5, 0, 9, 9} << QList<Ziffern>{} << false;
     QTest::newRow("4 Ziffern, doppelt, ein Code bleibt")
         << 4 << true << Ziffern{3, 3, 1, 0, 9, 9}
-        << QList<Ziffern>{{0, 0, 1, 1, 9, 9}, {2, 3, 3, 4, 9, 9}, {3, 3, 0, 1, 9, 9}, {3, 3, 1, 5, 9, 9}};
+        << QList<Ziffern>{{0, 0, 1, 1, 9, 9}, {2, 3, 3, 4, 9, 9}, {3, 3, 0, 1, 9, 9}, {3, 3, 1, 5, 9, 9}} << true;
   }
 
   void tipp_uebernehmen() {
@@ -132,6 +133,7 @@ class TstTipp : public QObject {
     QFETCH(bool, doppelt);
     QFETCH(Ziffern, code);
     QFETCH(QList<Ziffern>, versuche);
+    QFETCH(bool, ein_code);
     f->ziffern = ziffern;
     f->doppelt = doppelt;
     code_setzen(code);
@@ -152,6 +154,7 @@ class TstTipp : public QObject {
     const bool koennte = menge.passt(t->code, bisher);
     QCOMPARE(t->koennte_code_sein, koennte);
     const quint64 moeglich = kern::analysieren(menge, bisher).jetzt_moeglich;
+    QCOMPARE(moeglich == 1, ein_code);
 
     QVERIFY(!f->mit_tipp);
     const quint32 vorher = f->spiel_nr;
