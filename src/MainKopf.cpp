@@ -4,9 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,6 +14,7 @@
 #include "Splash.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Bild.h"
+#include "plattform/Bildschirm.h"
 #include "plattform/Ereignisse.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
@@ -131,32 +130,6 @@ void Tfrm_main::FormCreate(QObject*) {
 }
 
 namespace {
-
-// The available area of the screen that shows most of `r`, or of the primary screen when none does.
-QRect freie_flaeche(const QRect& r) {
-  QRect beste;
-  qint64 groesste = 0;
-  for (const QScreen* s : QGuiApplication::screens()) {
-    const QRect schnitt = s->availableGeometry().intersected(r);
-    const qint64 flaeche = qint64(schnitt.width()) * schnitt.height();
-    if (!schnitt.isEmpty() && flaeche > groesste) {
-      groesste = flaeche;
-      beste = s->availableGeometry();
-    }
-  }
-  if (beste.isNull())
-    if (const QScreen* s = QGuiApplication::primaryScreen()) beste = s->availableGeometry();
-  return beste;
-}
-
-// Shrunk to the area and moved fully into it.
-QRect eingepasst(QRect r, const QRect& frei) {
-  if (frei.isEmpty()) return r;
-  r.setSize(r.size().boundedTo(frei.size()));
-  r.moveLeft(std::clamp(r.left(), frei.left(), frei.right() - r.width() + 1));
-  r.moveTop(std::clamp(r.top(), frei.top(), frei.bottom() - r.height() + 1));
-  return r;
-}
 
 // Runs once, when the window is first on the screen.
 class Gerahmt : public QObject {

@@ -188,6 +188,8 @@ class Tfrm_main : public QMainWindow {
   void uhr_nach_optionen();
   // A guess and its score on board row r.
   void reihe_zeigen(quint32 r, const qint32 tipp[STELLEN], qint32 gut, qint32 richtig);
+  // Open's read: datei_lesen, with the board emptied once the file has read as a game.
+  bool datei_lesen(const QByteArray& datei, bool brett_leeren);
   // The game as its file holds it, and back: members and the cells of the rows it carries.
   kern::Spielstand spielstand() const;
   void spielstand_uebernehmen(const kern::Spielstand& s);

@@ -25,28 +25,6 @@ QStringList qt_filter(const QString& filter) {
   return liste;
 }
 
-// Reads the file onto `stand`; false, with the failure shown, when it is no game file. The game
-// itself is not touched here.
-bool spielstand_laden(const QByteArray& datei, kern::Spielstand& stand) {
-  QString grund;
-  kern::Gelesen gelesen = kern::Gelesen::KeineZeile;
-  if (const std::optional<QByteArray> roh = datei_einlesen(QFile::decodeName(datei), SPIELDATEI_HOECHSTENS, &grund)) {
-    gelesen = kern::spielstand_lesen(*roh, stand);
-    if (gelesen == kern::Gelesen::KeineZeile) grund = QStringLiteral("Die Datei enthält keine Zeile.");
-  }
-  if (!grund.isEmpty()) {
-    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
-    return false;
-  }
-  if (gelesen == kern::Gelesen::KeinSpiel) {
-    meldung_fehler(
-        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
-                       "Versuchen Sie es mit einer anderen Datei."));
-    return false;
-  }
-  return true;
-}
-
 // Whether two paths name one file on disk, whatever their text: through links or "..".
 bool dieselbe_datei(const QByteArray& a, const QByteArray& b) {
   struct stat sa {};
@@ -112,9 +90,28 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
   return false;
 }
 
-bool Tfrm_main::datei_lesen(const QByteArray& datei) {
+bool Tfrm_main::datei_lesen(const QByteArray& datei) { return datei_lesen(datei, false); }
+
+bool Tfrm_main::datei_lesen(const QByteArray& datei, bool brett_leeren) {
+  // Read whole before anything changes: a file that is no game leaves the game as it was.
   kern::Spielstand s = spielstand();
-  if (!spielstand_laden(datei, s)) return false;
+  QString grund;
+  kern::Gelesen gelesen = kern::Gelesen::KeineZeile;
+  if (const std::optional<QByteArray> roh = datei_einlesen(QFile::decodeName(datei), SPIELDATEI_HOECHSTENS, &grund)) {
+    gelesen = kern::spielstand_lesen(*roh, s);
+    if (gelesen == kern::Gelesen::KeineZeile) grund = QStringLiteral("Die Datei enthält keine Zeile.");
+  }
+  if (!grund.isEmpty()) {
+    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
+    return false;
+  }
+  if (gelesen == kern::Gelesen::KeinSpiel) {
+    meldung_fehler(
+        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
+                       "Versuchen Sie es mit einer anderen Datei."));
+    return false;
+  }
+  if (brett_leeren) spielfeld_leeren();
   spielstand_uebernehmen(s);
   return true;
 }
@@ -183,13 +180,10 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
 
   // A file that is no game leaves the running game, its file name, board and clock as they were;
   // unless it was just saved, that game still counts as unsaved.
-  kern::Spielstand s = spielstand();
-  if (!spielstand_laden(datei, s)) {
+  if (!datei_lesen(datei, true)) {
     if (!sichern) spiel_aktiv = war_aktiv;
     return;
   }
-  spielfeld_leeren();
-  spielstand_uebernehmen(s);
   datei_name = datei;
   spielfeld_nach_optionen();
   uhr_nach_optionen();

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "plattform/Anwendung.h"
+#include "plattform/Bildschirm.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
 #include "plattform/Schrift.h"
@@ -240,11 +241,8 @@ void Tdlg_spiel::setVisible(bool visible) {
     QRect r = frameGeometry();
     r.moveCenter(haupt->frameGeometry().center());
     // Wider than the main window: near a screen edge, centring alone would push it off the screen.
-    if (const QScreen* bildschirm = haupt->screen()) {
-      const QRect frei = bildschirm->availableGeometry();
-      r.moveLeft(std::clamp(r.left(), frei.left(), std::max(frei.left(), frei.right() - r.width() + 1)));
-      r.moveTop(std::clamp(r.top(), frei.top(), std::max(frei.top(), frei.bottom() - r.height() + 1)));
-    }
+    // Only moved: a dialog larger than the screen keeps its top left corner on it.
+    if (const QScreen* bildschirm = haupt->screen()) r = eingepasst(r, bildschirm->availableGeometry());
     move(r.topLeft());
   }
   const bool oeffnen = visible && !isVisible();
