@@ -231,14 +231,18 @@ int main(int argc, char* argv[]) {
       for (int p = 0; p < kern::STELLEN; ++p) tipp[p] = spieler[0] == 'e' ? z % 10 : qint32(zufall() % 9);
       vs << gespielt(tipp, code, 6);
     }
-    std::vector<double> vorher, nachher;
+    std::vector<double> vorher, nachher, cpu_vorher, cpu_nachher;
     for (int i = 0; i < 21; ++i) {
+      double c = cpu_ms();
       Uhr::time_point a = Uhr::now();
       const kern::Analyse alt = analyse_vorher(menge, vs);
       vorher.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
+      cpu_vorher.push_back(cpu_ms() - c);
+      c = cpu_ms();
       a = Uhr::now();
       const kern::Analyse neu = kern::analysieren(menge, vs);
       nachher.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - a).count());
+      cpu_nachher.push_back(cpu_ms() - c);
       if (alt.jetzt_moeglich != neu.jetzt_moeglich || alt.zeilen.size() != neu.zeilen.size()) std::abort();
       for (qsizetype k = 0; k < alt.zeilen.size(); ++k)
         if (alt.zeilen[k].nachher != neu.zeilen[k].nachher ||
@@ -246,9 +250,9 @@ int main(int argc, char* argv[]) {
           std::abort();
     }
     const double jetzt = median(nachher);
-    std::printf("%-10s vorher %7.2f ms  nachher %7.2f ms (schlimmst %.2f)  Ziel <= 10 ms  %s\n", spieler,
-                median(vorher), jetzt, *std::max_element(nachher.begin(), nachher.end()),
-                jetzt <= 10 ? "erreicht" : "VERFEHLT");
+    std::printf("%-10s vorher %7.2f ms (CPU %6.2f)  nachher %7.2f ms (CPU %6.2f, schlimmst %.2f)  Ziel <= 10 ms  %s\n",
+                spieler, median(vorher), median(cpu_vorher), jetzt, median(cpu_nachher),
+                *std::max_element(nachher.begin(), nachher.end()), jetzt <= 10 ? "erreicht" : "VERFEHLT");
   }
   return 0;
 }

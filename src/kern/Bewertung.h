@@ -68,6 +68,17 @@ namespace detail {
 template <typename F>
 bool codes_ab(qint32 i, qint32 n, bool doppelt, qint32 code[STELLEN], Muster m, unsigned schon[10], F& f) {
   if (i >= n) return f(static_cast<const qint32*>(code), m);
+  // The last position without a call per code: most of the time is spent here.
+  if (i == n - 1) {
+    for (qint32 z = 0; z <= 8; ++z) {
+      if (!doppelt && schon[z]) continue;
+      code[i] = z;
+      if (!f(static_cast<const qint32*>(code),
+             Muster{m.stellen | stellen_bit(i, z), m.anzahl | anzahl_bit(z, schon[z])}))
+        return false;
+    }
+    return true;
+  }
   for (qint32 z = 0; z <= 8; ++z) {
     if (!doppelt && schon[z]) continue;
     code[i] = z;
