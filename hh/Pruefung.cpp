@@ -164,9 +164,6 @@ bool leer(const QByteArray& name) {
                           "track", "wbr"});
 }
 
-// Elements whose content is text up to their end tag.
-bool nur_text(const QByteArray& name) { return ist_einer(name, {"style", "script", "title", "textarea"}); }
-
 // Opening one of these ends an open element of the same kind first, as the parser does.
 void offene_beenden(QList<QByteArray>& offen, const QByteArray& name) {
   if (offen.isEmpty()) return;
@@ -206,10 +203,9 @@ bool seite_pruefen(const QByteArray& html) {
       i = ende + 3;
       continue;
     }
+    // A declaration: what follows is read on, so a tag inside it still counts.
     if (i + 1 < n && (t[i + 1] == '!' || t[i + 1] == '?')) {
-      const qsizetype ende = t.indexOf('>', i);
-      if (ende < 0) return false;
-      i = ende + 1;
+      i += 2;
       continue;
     }
     const bool schliessend = i + 1 < n && t[i + 1] == '/';
@@ -243,17 +239,18 @@ bool seite_pruefen(const QByteArray& html) {
     if (leer(name)) continue;
     // A tag closed by "/>" still counts as open: the parser may well read it so.
     offene_beenden(offen, name);
+    // A row or cell out of its place makes the parser build a table around it.
+    const QByteArray oben = offen.isEmpty() ? QByteArray() : offen.last();
+    const bool in_tabelle = ist_einer(oben, {"table", "thead", "tbody", "tfoot"});
+    if ((name == "tr" && !in_tabelle) || (ist_einer(name, {"td", "th"}) && !in_tabelle && oben != "tr")) {
+      offen << "table";
+      ++tabellen;
+    }
     offen << name;
     if (name == "table") ++tabellen;
     if (name == "li") ++listenpunkte;
     if (offen.size() > TIEFE_HOECHSTENS || tabellen > TABELLEN_HOECHSTENS || listenpunkte > LISTENPUNKTE_HOECHSTENS)
       return false;
-    if (nur_text(name)) {
-      // Its text up to the end tag, whatever it holds.
-      const qsizetype ende = t.indexOf(QByteArray("</" + name), i);
-      if (ende < 0) return false;
-      i = ende;
-    }
   }
   return true;
 }

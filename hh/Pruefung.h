@@ -22,9 +22,10 @@ inline constexpr int TABELLEN_HOECHSTENS = 8;  // tables inside each other
 // Its parser slows with the square of the items in lists as well.
 inline constexpr int LISTENPUNKTE_HOECHSTENS = 1000;
 
-// Whether a page (HTML as UTF-8) stays within those bounds. Counts as Qt's parser nests, and where
-// the two could read a page differently (a comment, a quote or a tag that does not end) the page
-// is refused.
+// Whether a page (HTML as UTF-8) stays within those bounds. Counts as Qt's parser nests, and
+// rather more where the two could differ: a row or cell out of its place counts as a table, a tag
+// inside a declaration or a style sheet counts, and a comment, a quote or a tag that does not end
+// refuses the page.
 bool seite_pruefen(const QByteArray& html);
 
 }  // namespace hilfedatei

@@ -1,11 +1,12 @@
-// The bounds of a help page: whatever page passes them, Qt's parser must build no deeper tables
-// than they allow, and parsing and laying it out must end (libFuzzer's -timeout watches that).
+// The bounds of a help page, checked as the viewer checks them: whatever passes the check before
+// parsing must parse in time, and whatever then has no tables deeper than allowed must lay out in
+// time (libFuzzer's -timeout watches both). The check before parsing counts tables only roughly:
+// rows and cells in odd places once slipped past it, so the viewer counts again after parsing.
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <cstdint>
-#include <cstdlib>
 
 #include "Pruefung.h"
 
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (!hilfedatei::seite_pruefen(html)) return 0;
   OhneQuellen d;
   d.setHtml(QString::fromUtf8(html));
-  if (tabellentiefe(d.rootFrame()) > hilfedatei::TABELLEN_HOECHSTENS) std::abort();
+  if (tabellentiefe(d.rootFrame()) > hilfedatei::TABELLEN_HOECHSTENS) return 0;
   d.setTextWidth(580);
   d.documentLayout()->documentSize();
   return 0;
