@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "MainKopf.h"
 #include "plattform/Ereignisse.h"
@@ -19,8 +21,28 @@ constexpr int REIHENABSTAND = 28;
 const QColor ZELLENFARBE(0xd4, 0xd0, 0xc8);
 const QColor ZELLENTEXT(0x00, 0x00, 0x00);
 
-QLabel* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben) {
-  auto* l = new QLabel(text, eltern);
+// A row caption: where the focus lands after a scored guess, so it shows the focus as a control does.
+class Reihenkopf : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    QStylePainter maler(this);
+    QStyleOptionFocusRect rahmen;
+    rahmen.initFrom(this);
+    // Styles draw the frame only after Tab was pressed; this focus comes after a turn, by any key.
+    rahmen.state |= QStyle::State_KeyboardFocusChange;
+    rahmen.backgroundColor = palette().color(QPalette::Window);
+    maler.drawPrimitive(QStyle::PE_FrameFocusRect, rahmen);
+  }
+};
+
+template <class Art = QLabel>
+Art* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben) {
+  auto* l = new Art(text, eltern);
   l->setObjectName(name);
   l->move(links, oben);
   l->adjustSize();
@@ -61,8 +83,9 @@ void Tfrm_main::spielfeld_bauen() {
     // Spoken without the caption's second blank, and each cell with its row, as a sighted player
     // reads them off the board.
     const QString spiel = QStringLiteral("Spiel ") + nr;
-    lbl_spiel[r] = beschriftung(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
-                                r < 10 ? QStringLiteral("Spiel  ") + nr : spiel, 16, 16 + d);
+    lbl_spiel[r] =
+        beschriftung<Reihenkopf>(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
+                                 r < 10 ? QStringLiteral("Spiel  ") + nr : spiel, 16, 16 + d);
     lbl_spiel[r]->setAccessibleName(spiel);
     // The focus lands here after a scored guess (zug_ansagen). Readers skip a focus on what does not
     // say it can take one; out of the Tab chain, it adds no stop to the board.

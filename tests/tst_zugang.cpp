@@ -122,6 +122,14 @@ class TstZugang : public QObject {
 
     // The row is announced: the focus is on its caption, which says the guess and both counts.
     QCOMPARE(f->focusWidget(), f->lbl_spiel[0]);
+    // A sighted player sees where the focus went: the caption draws a focus frame.
+    QApplication::setActiveWindow(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QVERIFY(f->lbl_spiel[0]->hasFocus());
+    const QImage mit_fokus = f->lbl_spiel[0]->grab().toImage();
+    f->lbl_spiel[1]->setFocus();
+    QCOMPARE(f->lbl_spiel[0]->grab().toImage() == mit_fokus, false);
+    f->lbl_spiel[0]->setFocus();
     QVERIFY(QAccessible::queryAccessibleInterface(f->lbl_spiel[0])->state().focusable);
     QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0 0 6, gut 2, richtig 1"));
     QVERIFY(im_baum(f, f->lbl_spiel[0]));
