@@ -206,8 +206,16 @@ void Tfrm_main::FormShow(QObject*) {
 
 void Tfrm_main::closeEvent(QCloseEvent* e) {
   FormClose(this);
-  // A last try for games the store would not take when they ended.
-  statistik_nachtragen();
+  // A last try for games the store would not take when they ended; what it cannot take is lost
+  // with the program, and the player hears of it once.
+  const qsizetype offen = ungezaehlt.size();
+  QString grund;
+  if (!statistik_nachtragen(&grund)) {
+    const QString verloren =
+        offen == 1 ? tr("Ein beendetes Spiel konnte nicht in die Statistik geschrieben werden.")
+                   : tr("%1 beendete Spiele konnten nicht in die Statistik geschrieben werden.").arg(offen);
+    meldung_fehler(grund.isEmpty() ? verloren : grund + u' ' + verloren);
+  }
   e->accept();
 }
 

@@ -202,8 +202,9 @@ class Tfrm_main : public QMainWindow {
   QRect aussen_soll() const;
   void platzieren();
 
-  // Writes what the store could not take yet; true when nothing is left over.
-  bool statistik_nachtragen();
+  // Writes what the store could not take yet; true when nothing is left over, else the reason
+  // in `grund`.
+  bool statistik_nachtragen(QString* grund = nullptr);
 
   struct BeendetesSpiel {
     kern::Codemenge menge;

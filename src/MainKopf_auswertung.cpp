@@ -1,23 +1,10 @@
 #include <QLineEdit>
 
 #include "MainKopf.h"
+#include "Statistikablage.h"
 #include "auswertung_dlg.h"
-#include "plattform/Registry.h"
 
 namespace {
-
-// Beside the described key, never inside its values.
-const QString STATISTIK = QStringLiteral("\\Software\\quellwerk\\Zahlfuchs\\Statistik");
-
-// A value that is missing, of another type or not written by us gives the empty record, and
-// nobody is bothered with it.
-kern::Statistik gespeichert(TRegistry& reg, const kern::Spielart& art) {
-  try {
-    return kern::Statistik::aus_text(reg.ReadString(art.name()));
-  } catch (const Exception&) {
-    return {};
-  }
-}
 
 qint32 zahl(const QLineEdit* zelle) {
   bool ok = false;
@@ -56,57 +43,20 @@ void Tfrm_main::spielende_festhalten(bool gewonnen) {
   statistik_nachtragen();
 }
 
-bool Tfrm_main::statistik_nachtragen() {
-  if (ungezaehlt.isEmpty()) return true;
-  try {
-    TRegistry reg;
-    if (!reg.OpenKey(STATISTIK, true)) return false;
-    while (!ungezaehlt.isEmpty()) {
-      const kern::Spielart art = ungezaehlt.first().art;
-      kern::Statistik s = gespeichert(reg, art);
-      // Every waiting game of this kind in one write.
-      for (qsizetype i = 0; i < ungezaehlt.size(); ++i)
-        if (ungezaehlt[i].art == art) s.zaehlen(ungezaehlt[i]);
-      reg.WriteString(art.name(), s.text());
-      ungezaehlt.removeIf([&art](const kern::Spielende& e) { return e.art == art; });
-    }
-  } catch (const Exception&) {
-    return false;
-  }
+bool Tfrm_main::statistik_nachtragen(QString* grund) {
+  if (!Statistikablage::zaehlen(ungezaehlt, grund)) return false;
+  ungezaehlt.clear();
   return true;
 }
 
 void Tfrm_main::act_statistikExecute(QObject*) {
-  QList<Tdlg_statistik::Eintrag> eintraege;
-  {
-    TRegistry reg;
-    const bool vorhanden = reg.OpenKey(STATISTIK, false);
-    for (const kern::Spielart& art : kern::Spielart::alle()) {
-      kern::Statistik s = vorhanden ? gespeichert(reg, art) : kern::Statistik{};
-      for (const kern::Spielende& e : std::as_const(ungezaehlt))
-        if (e.art == art) s.zaehlen(e);
-      eintraege.append({art, s});
-    }
-  }
+  QList<Tdlg_statistik::Eintrag> eintraege = Statistikablage::lesen();
+  // Games the store would not take yet are shown all the same.
+  for (auto& [art, s] : eintraege)
+    for (const kern::Spielende& e : std::as_const(ungezaehlt))
+      if (e.art == art) s.zaehlen(e);
   auto loeschen = [this] {
-    try {
-      TRegistry reg;
-      if (!reg.OpenKey(STATISTIK, false)) {
-        ungezaehlt.clear();
-        return true;
-      }
-      for (const kern::Spielart& art : kern::Spielart::alle()) {
-        // Only what holds something is written; a damaged value is emptied too.
-        bool leer = false;
-        try {
-          leer = reg.ReadString(art.name()).isEmpty();
-        } catch (const Exception&) {
-        }
-        if (!leer) reg.WriteString(art.name(), QString());
-      }
-    } catch (const Exception&) {
-      return false;
-    }
+    if (!Statistikablage::loeschen()) return false;
     ungezaehlt.clear();
     return true;
   };

@@ -2,18 +2,24 @@
 // player reads them, and the statistics' place in the settings store.
 #include <QAccessible>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Platte.h"
 #include "Spielzug.h"
 #include "Testmain.h"
 #include "auswertung_dlg.h"
@@ -75,6 +81,25 @@ QStringList tabelle(QWidget* w) {
     zeilen << z.join(QStringLiteral(" | "));
   }
   return zeilen;
+}
+
+// A copy of the game in a process of its own (this program started with --kopie SPIELE ORDNER):
+// builds its window, says it is ready, waits for the start signal, then finishes its games as
+// fast as it can, every one won with the first guess.
+int als_kopie_spielen(int spiele, const QString& ordner) {
+  auto* f = new Tfrm_main;
+  frm_main = f;
+  f->spiel_aktiv = false;
+  QFile bereit(ordner + QStringLiteral("/bereit.") + QString::number(QCoreApplication::applicationPid()));
+  if (!bereit.open(QIODevice::WriteOnly)) return 2;
+  bereit.close();
+  for (int i = 0; i < 10000 && !QFile::exists(ordner + QStringLiteral("/los")); ++i) QThread::msleep(1);
+  for (int i = 0; i < spiele; ++i) {
+    f->spiel_nr = 1;
+    f->spielende_festhalten(true);
+  }
+  delete f;
+  return 0;
 }
 
 const QString BALKEN_LEER = QStringLiteral(
@@ -417,6 +442,69 @@ class TstAuswertung : public QObject {
     QCOMPARE(zeilen, QStringList{QStringLiteral("Jetzt möglich: 531.441 Codes")});
   }
 
+  // Three copies finish their games at the same moment: every game counts, none is lost between
+  // one copy's reading and its writing.
+  void kopien_zaehlen_jedes_spiel() {
+    constexpr int KOPIEN = 3;
+    constexpr int SPIELE = 40;
+    QTemporaryDir ordner;
+    QList<QProcess*> kopien;
+    for (int k = 0; k < KOPIEN; ++k) {
+      auto* p = new QProcess(this);
+      p->setProcessChannelMode(QProcess::ForwardedChannels);
+      p->start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--kopie"), QString::number(SPIELE), ordner.path()});
+      kopien << p;
+    }
+    const auto bereit = [&ordner] {
+      return QDir(ordner.path()).entryList({QStringLiteral("bereit.*")}, QDir::Files).size();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(bereit(), KOPIEN, 15000);
+    QFile los(ordner.filePath(QStringLiteral("los")));
+    QVERIFY(los.open(QIODevice::WriteOnly));
+    los.close();
+    for (QProcess* p : std::as_const(kopien)) {
+      QVERIFY(p->waitForFinished(15000));
+      QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+      QCOMPARE(p->exitCode(), 0);
+      delete p;
+    }
+    const Statistikbild b = statistik();
+    QCOMPARE(b.gewonnen, QString::number(KOPIEN * SPIELE));
+    QCOMPARE(b.serie, QString::number(KOPIEN * SPIELE));
+    QVERIFY(b.balken.startsWith(QStringLiteral("1: %1,").arg(KOPIEN * SPIELE)));
+  }
+
+  // Games the store would not take on a full disk are lost when the program ends: the player is
+  // told so once, at closing, after the described boxes.
+  void verlorene_spiele_beim_schliessen() {
+    cleanup();
+    KleinePlatte platte(QFileInfo(TRegistry::store_file()).absolutePath());
+    if (!platte.bereit()) QSKIP("Ohne eigenes Dateisystem (mount) laesst sich keine volle Platte herstellen");
+    ablage_mit_vorgaben();
+    fenster();
+    QVERIFY(platte.fuellen());
+    f->spiel_aktiv = false;
+    for (int i = 0; i < 2; ++i) {
+      code_setzen({1, 2, 3, 4, 5, 6});
+      zug({1, 2, 3, 4, 5, 6}, QStringLiteral("Die Ziffern wurden erraten!"));
+    }
+    // Not yet in the store, but shown all the same.
+    QCOMPARE(statistik().gewonnen, QStringLiteral("2"));
+    f->spiel_aktiv = false;
+    Modal m;
+    m.druecke(QStringLiteral("OK")).druecke(QStringLiteral("OK"));
+    f->close();
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte, (QStringList{QStringLiteral("Fehler beim Setzen der Daten für 'left' in Registry konnte nicht "
+                                                  "geschrieben werden."),
+                                   QStringLiteral("Auf dem Datenträger ist nicht genug Platz. 2 beendete Spiele "
+                                                  "konnten nicht in die Statistik geschrieben werden.")}));
+    QCOMPARE(m.titel, (QStringList{QStringLiteral("Fehler"), QStringLiteral("Fehler")}));
+    delete f;
+    f = nullptr;
+  }
+
   // F1 in both windows asks for their topic.
   void hilfe() {
     for (const QString& befehl : {QStringLiteral("act_statistik"), QStringLiteral("act_analyse")}) {
@@ -432,5 +520,17 @@ class TstAuswertung : public QObject {
   }
 };
 
-ZF_TEST_MAIN(TstAuswertung)
+int main(int argc, char** argv) {
+  if (argc == 4 && qstrcmp(argv[1], "--kopie") == 0) {
+    Anwendung app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
+    return als_kopie_spielen(QByteArray(argv[2]).toInt(), QFile::decodeName(argv[3]));
+  }
+  Anwendung app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
+  app.HelpFile = QStringLiteral(".\\Zahlfuchs.chm");
+  ablage_mit_vorgaben();
+  TstAuswertung suite;
+  return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_auswertung.moc"

@@ -1,10 +1,15 @@
 // Game files through the window: its cells and members to the file and back, and what a bad file
 // or a failed write shows. The file's own oddities are tables of the core (tests/kern).
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +18,7 @@
 #include "Modal.h"
 #include "Platte.h"
 #include "Testmain.h"
+#include "plattform/Einlesen.h"
 
 namespace {
 
@@ -299,6 +305,73 @@ class TstDatei : public QObject {
     QVERIFY(m.texte[0].endsWith(QStringLiteral(" Spiel kann nicht gespeichert werden.")));
     QCOMPARE(lesen(p), vorher);
     QCOMPARE(QDir(ordner_platte.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no half file left behind
+  }
+
+  // What a save killed in its last step leaves beside the game file is hidden, named so no player
+  // would choose it, and removed by the next save to the same file once it is a minute old. The
+  // player's own files of similar names stay.
+  void liegengebliebenes_der_eigenen_datei() {
+    const QString eigen = QStringLiteral(".stand.zfd.zahlfuchs-neu.");
+    const QStringList weg{eigen + QStringLiteral("Q9w8E7")};
+    const QStringList bleiben{QStringLiteral("stand.zfd.backup"),
+                              QStringLiteral("stand.zfd.Sicher"),
+                              QStringLiteral("stand.zfd.2024ab"),
+                              QStringLiteral("stand.zfd.Q9w8E7"),
+                              QStringLiteral(".andere.zfd.zahlfuchs-neu.Q9w8E7"),
+                              eigen + QStringLiteral("jung12")};
+    const QDateTime alt = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString& n : weg + bleiben) {
+      QFile d(ordner->filePath(n));
+      QVERIFY(d.open(QIODevice::WriteOnly));
+      d.write("halb");
+      d.flush();
+      if (!n.endsWith(QLatin1String("jung12"))) QVERIFY(d.setFileTime(alt, QFileDevice::FileModificationTime));
+    }
+    f->spiel_nr = 0;
+    QVERIFY(f->datei_schreiben(QFile::encodeName(pfad("stand.zfd"))));
+    QStringList da = QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden);
+    QStringList soll = bleiben;
+    soll << QStringLiteral("stand.zfd");
+    da.sort();
+    soll.sort();
+    QCOMPARE(da, soll);
+  }
+
+  // Saves killed at any moment: the game file is always one whole version, and what the kills
+  // left is only ever of the hidden pattern, which a later save clears.
+  void abgebrochene_speicherungen() {
+    const QString p = pfad("stand.zfd");
+    const QByteArray alt = "alter Stand\r\n";
+    const QByteArray neu = QByteArray(20000, 'n') + "\r\n";
+    QVERIFY(datei_ersetzen(p, alt));
+    for (int mal = 0; mal < 150; ++mal) {
+      const pid_t kind = ::fork();
+      QVERIFY(kind >= 0);
+      if (kind == 0) {
+        for (;;) {
+          datei_ersetzen(p, neu);
+          datei_ersetzen(p, alt);
+        }
+      }
+      ::usleep(QRandomGenerator::global()->bounded(3000));
+      ::kill(kind, SIGKILL);
+      int status = 0;
+      QCOMPARE(::waitpid(kind, &status, 0), kind);
+      const QByteArray jetzt = lesen(p);
+      QVERIFY2(jetzt == alt || jetzt == neu,
+               qPrintable(QStringLiteral("Nach %1 Abbrüchen: %2 Bytes").arg(mal + 1).arg(jetzt.size())));
+    }
+    const QDateTime vorhin = QDateTime::currentDateTime().addSecs(-120);
+    for (const QString& n : QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden)) {
+      if (n == QLatin1String("stand.zfd")) continue;
+      QVERIFY2(n.startsWith(QLatin1String(".stand.zfd.zahlfuchs-neu.")) && n.size() == 31, qPrintable(n));
+      QFile d(ordner->filePath(n));
+      QVERIFY(d.open(QIODevice::ReadWrite));
+      QVERIFY(d.setFileTime(vorhin, QFileDevice::FileModificationTime));
+    }
+    f->spiel_nr = 0;
+    QVERIFY(f->datei_schreiben(QFile::encodeName(p)));
+    QCOMPARE(QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("stand.zfd")});
   }
 };
 

@@ -244,18 +244,23 @@ class TstEinstellungen : public QObject {
     QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("da.zfd"))));
   }
   // A store that is no regular file, or far too large, used to hang the start or take gigabytes.
-  // Now it gets the read-error box, the game starts with its defaults, and the store is left
-  // alone at close: the write-error box names the first value.
+  // Now it gets the read-error box, which says what is wrong with the file, the game starts with
+  // its defaults, and the store is left alone at close: the write-error box names the first value.
   void fremde_ablage_data() {
     QTest::addColumn<QString>("art");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("Verweis auf /dev/zero") << "/dev/zero";
-    QTest::newRow("Verweis auf /dev/full") << "/dev/full";
-    QTest::newRow("2 GB dünn mit gutem Kopf") << "duenn";
+    QTest::addColumn<QString>("grund");
+    const QString keine = QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    const QString gross = QStringLiteral("Die Datei ist zu groß.");
+    QTest::newRow("FIFO") << "fifo" << keine;
+    QTest::newRow("Verweis auf /dev/zero") << "/dev/zero" << keine;
+    QTest::newRow("Verweis auf /dev/full") << "/dev/full" << keine;
+    QTest::newRow("2 GB dünn mit gutem Kopf") << "duenn" << gross;
+    QTest::newRow("1 MiB und ein Byte") << "gross" << gross;
   }
 
   void fremde_ablage() {
     QFETCH(QString, art);
+    QFETCH(QString, grund);
     QDir().mkpath(QFileInfo(ablage()).path());
     const QByteArray pfad = QFile::encodeName(ablage());
     QByteArray vorher;
@@ -267,7 +272,11 @@ class TstEinstellungen : public QObject {
       QFile d(ablage());
       QVERIFY(d.open(QIODevice::WriteOnly));
       d.write("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]\r\n");
-      QVERIFY(d.resize(qint64(2) << 30));
+      if (art == QLatin1String("duenn")) {
+        QVERIFY(d.resize(qint64(2) << 30));
+      } else {
+        d.write(QByteArray(1024 * 1024 + 1 - d.size(), '\n'));
+      }
     }
     struct stat st_vorher {};
     QCOMPARE(::lstat(pfad.constData(), &st_vorher), 0);
@@ -276,8 +285,8 @@ class TstEinstellungen : public QObject {
     m.druecke(QStringLiteral("OK"));
     std::unique_ptr<Tfrm_main> f(bauen());
     QVERIFY(m.fertig());
-    QCOMPARE(m.texte, QStringList{QStringLiteral("Fehler beim Holen der Daten für 'top' Registry konnte nicht gelesen "
-                                                 "werden.")});
+    QCOMPARE(m.texte, QStringList{QStringLiteral("Fehler beim Holen der Daten für 'top': ") + grund +
+                                  QStringLiteral(" Registry konnte nicht gelesen werden.")});
     QCOMPARE(f->spiele, 15);
     QCOMPARE(f->ziffern, 6);
     QVERIFY(!f->zeit);

@@ -549,30 +549,40 @@ class TstRegistry : public QObject {
     QVERIFY(ablage().contains("\"notiz\"=hex:01,02,\\\r\n"));
   }
 
-  // Temporary files of a write that was killed halfway are removed by the next write once they
-  // are older than a minute; younger ones may belong to a write still running, and files that
-  // are not ours stay.
+  // What a write killed in its last step left beside the store is removed by the next write once
+  // it is older than a minute; younger ones may belong to a write still running. Only that exact
+  // name goes: the player's own copies beside the store stay, whatever they are called.
   void liegengebliebene_zwischendateien() {
     QVERIFY(legen(QStringLiteral("einstellungen.reg")));
     const QDateTime alt = QDateTime::currentDateTime().addSecs(-120);
-    const QStringList namen{QStringLiteral("Zahlfuchs.reg.aB3xYz"), QStringLiteral("Zahlfuchs.reg.Q9w8E7"),
-                            QStringLiteral("Zahlfuchs.reg.jung12"), QStringLiteral("Zahlfuchs.reg.bak"),
-                            QStringLiteral("Andere.reg.aB3xYz"),    QStringLiteral("Zahlfuchs.reg.ab-cde")};
-    for (const QString& n : namen) {
+    const QString eigen = QStringLiteral(".Zahlfuchs.reg.zahlfuchs-neu.");
+    const QStringList weg{eigen + QStringLiteral("aB3xYz"), eigen + QStringLiteral("Q9w8E7")};
+    const QStringList bleiben{QStringLiteral("Zahlfuchs.reg.backup"),
+                              QStringLiteral("Zahlfuchs.reg.Sicher"),
+                              QStringLiteral("Zahlfuchs.reg.2024ab"),
+                              QStringLiteral("Zahlfuchs.reg.aB3xYz"),
+                              QStringLiteral("Zahlfuchs.reg.bak"),
+                              QStringLiteral("Andere.reg.aB3xYz"),
+                              eigen + QStringLiteral("ab-cde"),
+                              eigen + QStringLiteral("aB3xYz7"),
+                              QStringLiteral(".Andere.reg.zahlfuchs-neu.aB3xYz"),
+                              eigen + QStringLiteral("jung12")};
+    for (const QString& n : weg + bleiben) {
       QFile f(ordner() + QLatin1Char('/') + n);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("halb");
       f.flush();
-      if (n != QLatin1String("Zahlfuchs.reg.jung12")) QVERIFY(f.setFileTime(alt, QFileDevice::FileModificationTime));
+      if (!n.endsWith(QLatin1String("jung12"))) QVERIFY(f.setFileTime(alt, QFileDevice::FileModificationTime));
     }
     TRegistry r;
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
     r.WriteInteger(QStringLiteral("left"), 3);
     QStringList da = QDir(ordner()).entryList(QDir::Files | QDir::Hidden);
+    QStringList soll = bleiben;
+    soll << QStringLiteral("Zahlfuchs.reg");
     da.sort();
-    QCOMPARE(da, (QStringList{QStringLiteral("Andere.reg.aB3xYz"), QStringLiteral("Zahlfuchs.reg"),
-                              QStringLiteral("Zahlfuchs.reg.ab-cde"), QStringLiteral("Zahlfuchs.reg.bak"),
-                              QStringLiteral("Zahlfuchs.reg.jung12")}));
+    soll.sort();
+    QCOMPARE(da, soll);
     QCOMPARE(r.ReadInteger(QStringLiteral("left")), 3);
   }
 };

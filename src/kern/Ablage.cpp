@@ -2,9 +2,14 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <cstring>
 #include <utility>
 
 namespace kern {
+
+QString schluessel_pfad(const QString& pfad) {
+  return pfad.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+}
 
 namespace {
 
@@ -14,14 +19,6 @@ const QString WURZEL = QStringLiteral("HKEY_CURRENT_USER");
 
 bool gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-}  // namespace
-
-QString schluessel_pfad(const QString& pfad) {
-  return pfad.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
-}
-
-namespace {
-
 bool nur_hex(QStringView s) {
   for (QChar c : s)
     if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
@@ -29,7 +26,7 @@ bool nur_hex(QStringView s) {
 }
 
 // s[i] is the opening quote. Returns the position after the closing quote, or -1.
-qsizetype zitat_lesen(const QString& s, qsizetype i, QString& aus) {
+qsizetype zitat_lesen(QStringView s, qsizetype i, QString& aus) {
   aus.clear();
   for (++i; i < s.size(); ++i) {
     const QChar c = s[i];
@@ -50,21 +47,41 @@ QString zitieren(const QString& s) {
   return QLatin1Char('"') + aus + QLatin1Char('"');
 }
 
-std::optional<QByteArray> bytes_lesen(const QString& liste) {
-  QString ohne = liste;
-  ohne.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-  QStringList teile = ohne.split(QLatin1Char(','));
-  if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
+int hex_ziffer(QChar c) {
+  if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+  return -1;
+}
+
+// "01,ff, 2a" (blanks and tabs anywhere, one comma at the end allowed): two digits per byte.
+std::optional<QByteArray> bytes_lesen(QStringView liste) {
   QByteArray aus;
-  for (const QString& t : teile) {
-    if (t.isEmpty() || t.size() > 2 || !nur_hex(t)) return std::nullopt;
-    aus.append(static_cast<char>(t.toUInt(nullptr, 16)));
+  aus.reserve(liste.size() / 3 + 1);
+  int ziffern = 0;
+  int byte = 0;
+  for (QChar c : liste) {
+    if (c == u' ' || c == u'\t') continue;
+    if (c == u',') {
+      if (ziffern != 2) return std::nullopt;
+      aus.append(static_cast<char>(byte));
+      ziffern = 0;
+      byte = 0;
+      continue;
+    }
+    const int z = hex_ziffer(c);
+    if (z < 0 || ++ziffern > 2) return std::nullopt;
+    byte = byte * 16 + z;
+  }
+  if (ziffern == 2) {
+    aus.append(static_cast<char>(byte));
+  } else if (ziffern != 0) {
+    return std::nullopt;
   }
   return aus;
 }
 
-std::optional<Wert> daten_lesen(const QString& roh) {
-  const QString d = roh.trimmed();
+std::optional<Wert> daten_lesen(QStringView d) {
   if (d.startsWith(QLatin1Char('"'))) {
     QString text;
     const qsizetype ende = zitat_lesen(d, 0, text);
@@ -76,7 +93,7 @@ std::optional<Wert> daten_lesen(const QString& roh) {
     return Wert{REG_SZ, bytes};
   }
   if (d.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
-    const QStringView ziffern = QStringView(d).mid(6);
+    const QStringView ziffern = d.mid(6);
     if (ziffern.isEmpty() || ziffern.size() > 8 || !nur_hex(ziffern)) return std::nullopt;
     const quint32 zahl = ziffern.toUInt(nullptr, 16);
     QByteArray bytes(4, '\0');
@@ -86,15 +103,15 @@ std::optional<Wert> daten_lesen(const QString& roh) {
   if (d.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
     quint32 typ = REG_BINARY;
     qsizetype pos = 3;
-    if (d.mid(pos, 1) == QLatin1String("(")) {
+    if (d.mid(pos, 1) == u"(") {
       const qsizetype zu = d.indexOf(QLatin1Char(')'), pos);
       if (zu < 0) return std::nullopt;
-      const QStringView nummer = QStringView(d).mid(pos + 1, zu - pos - 1);
+      const QStringView nummer = d.mid(pos + 1, zu - pos - 1);
       if (nummer.isEmpty() || nummer.size() > 8 || !nur_hex(nummer)) return std::nullopt;
       typ = nummer.toUInt(nullptr, 16);
       pos = zu + 1;
     }
-    if (d.mid(pos, 1) != QLatin1String(":")) return std::nullopt;
+    if (d.mid(pos, 1) != u":") return std::nullopt;
     const std::optional<QByteArray> bytes = bytes_lesen(d.mid(pos + 1));
     if (!bytes) return std::nullopt;
     return Wert{typ, *bytes};
@@ -130,8 +147,8 @@ Eintrag deuten(const QString& text, const QByteArray& roh) {
   while (pos < t.size() && t[pos].isSpace()) ++pos;
   if (pos >= t.size() || t[pos] != u'=') return e;
   e.art = Eintrag::Wertzeile;
-  const QString daten = t.mid(pos + 1).trimmed();
-  if (daten == QLatin1String("-")) {
+  const QStringView daten = QStringView(t).mid(pos + 1).trimmed();
+  if (daten == u"-") {
     e.loeschen = true;
   } else {
     e.wert = daten_lesen(daten);
@@ -156,35 +173,60 @@ QStringConverter::Encoding zeichensatz(Ablage::Kodierung k) {
 
 QByteArray Ablage::kodieren(const QString& s) const { return QStringEncoder(zeichensatz(kodierung)).encode(s); }
 
-QString Ablage::dekodieren(const QByteArray& b) const { return QStringDecoder(zeichensatz(kodierung)).decode(b); }
+namespace {
 
-// Splits after every line feed, in code units of the file's encoding, so every line keeps its
-// exact bytes.
-QList<QByteArray> Ablage::zeilen_teilen(const QByteArray& b) const {
-  QList<QByteArray> zeilen;
-  const qsizetype schritt = kodierung == Kodierung::Utf8 ? 1 : 2;
-  qsizetype anfang = 0;
-  for (qsizetype i = 0; i + schritt <= b.size(); i += schritt) {
-    bool lf = false;
-    switch (kodierung) {
-      case Kodierung::Utf8:
-        lf = b[i] == '\n';
-        break;
-      case Kodierung::Utf16LE:
-        lf = b[i] == '\n' && b[i + 1] == '\0';
-        break;
-      case Kodierung::Utf16BE:
-        lf = b[i] == '\0' && b[i + 1] == '\n';
+// The bytes of a text in one of the three encodings, read in code units.
+class Einheiten {
+ public:
+  Einheiten(const QByteArray& b, Ablage::Kodierung k) : b(b), k(k), breite(k == Ablage::Kodierung::Utf8 ? 1 : 2) {}
+
+  qsizetype groesse() const { return b.size() / breite * breite; }
+  qsizetype schritt() const { return breite; }
+  char16_t an(qsizetype i) const {
+    const auto u = [this](qsizetype j) { return char16_t(quint8(b[j])); };
+    switch (k) {
+      case Ablage::Kodierung::Utf16LE:
+        return char16_t(u(i) | u(i + 1) << 8);
+      case Ablage::Kodierung::Utf16BE:
+        return char16_t(u(i) << 8 | u(i + 1));
+      case Ablage::Kodierung::Utf8:
         break;
     }
-    if (lf) {
-      zeilen.append(b.mid(anfang, i + schritt - anfang));
-      anfang = i + schritt;
-    }
+    return u(i);
   }
-  if (anfang < b.size()) zeilen.append(b.mid(anfang));
-  return zeilen;
+  // Where the line starting at `i` ends, its line feed included.
+  qsizetype zeilenende(qsizetype i) const {
+    if (breite == 1) {
+      const void* lf = std::memchr(b.constData() + i, '\n', size_t(b.size() - i));
+      return lf ? static_cast<const char*>(lf) - b.constData() + 1 : b.size();
+    }
+    for (; i + breite <= b.size(); i += breite)
+      if (an(i) == u'\n') return i + breite;
+    return b.size();
+  }
+  // The line's text without its line end. A sequence cut off at the end of a line decodes to
+  // nothing, whether or not a line end follows: adding one when a line is written behind the
+  // last must not change what that last line says.
+  QString text(qsizetype anfang, qsizetype ende) const {
+    QStringDecoder d(zeichensatz(k));
+    return d.decode(QByteArrayView(b).sliced(anfang, ende - anfang));
+  }
+
+ private:
+  const QByteArray& b;
+  Ablage::Kodierung k;
+  qsizetype breite;
+};
+
+bool ascii_leer(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+void rechts_kuerzen(QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s[n - 1].isSpace()) --n;
+  s.truncate(n);
 }
+
+}  // namespace
 
 Ablage Ablage::aus_bytes(QByteArray b) {
   Ablage a;
@@ -203,41 +245,93 @@ Ablage Ablage::aus_bytes(QByteArray b) {
   // Half a code unit at the end of a cut-off file decodes to nothing.
   if (a.kodierung != Kodierung::Utf8 && b.size() % 2 != 0) b.chop(1);
 
-  const QList<QByteArray> zeilen = a.zeilen_teilen(b);
+  // One pass over the lines, each looked at once: lines that are neither a section nor a value
+  // are only classed by their first characters and kept together as they stand, and a value
+  // continued over many lines is joined by appending. Reading thus stays linear in the size.
+  const Einheiten e(b, a.kodierung);
+  const qsizetype n = e.groesse();
+  const qsizetype w = e.schritt();
   bool zeilenende_bekannt = false;
-  for (qsizetype i = 0; i < zeilen.size(); ++i) {
-    QByteArray roh = zeilen[i];
-    auto ohne_ende = [&a, &zeilenende_bekannt](const QByteArray& z) {
-      QString t = a.dekodieren(z);
-      if (t.endsWith(QLatin1Char('\n'))) {
-        t.chop(1);
-        const bool cr = t.endsWith(QLatin1Char('\r'));
-        if (cr) t.chop(1);
-        if (!zeilenende_bekannt) a.zeilenende = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
-        zeilenende_bekannt = true;
-      }
-      return t;
-    };
-    QString text = ohne_ende(roh);
-    const QString anfang = text.trimmed();
-    if (anfang.startsWith(QLatin1Char('"')) || anfang.startsWith(QLatin1Char('@'))) {
-      while (text.trimmed().endsWith(QLatin1Char('\\')) && i + 1 < zeilen.size()) {
-        text = text.trimmed().chopped(1) + ohne_ende(zeilen[++i]).trimmed();
-        roh += zeilen[i];
+  bool kopf_gesucht = true;
+  qsizetype anderes_ab = -1;  // start of the run of other lines not yet stored
+  bool anderes_leer = false;  // whether that run's last line is blank
+  // Splits off the line end; the first one found tells the file's own.
+  const auto inhalt_ende = [&](qsizetype anfang, qsizetype ende) {
+    if (ende > anfang && e.an(ende - w) == u'\n') {
+      ende -= w;
+      const bool cr = ende > anfang && e.an(ende - w) == u'\r';
+      if (cr) ende -= w;
+      if (!zeilenende_bekannt) a.zeilenende = cr ? QStringLiteral("\r\n") : QStringLiteral("\n");
+      zeilenende_bekannt = true;
+    }
+    return ende;
+  };
+  const auto anderes_ablegen = [&](qsizetype bis) {
+    if (anderes_ab < 0) return;
+    Eintrag x;
+    x.roh = b.mid(anderes_ab, bis - anderes_ab);
+    x.leer = anderes_leer;
+    a.eintraege.append(std::move(x));
+    anderes_ab = -1;
+  };
+
+  for (qsizetype anfang = 0; anfang < n;) {
+    qsizetype ende = e.zeilenende(anfang);
+    const qsizetype inhalt = inhalt_ende(anfang, ende);
+    // The first character that is not blank, from the code units where that is plain ASCII.
+    qsizetype i = anfang;
+    while (i < inhalt && ascii_leer(e.an(i))) i += w;
+    char16_t erstes = i < inhalt ? e.an(i) : u'\0';
+    QString text;
+    bool dekodiert = false;
+    if (erstes >= 0x80) {
+      text = e.text(anfang, inhalt);
+      dekodiert = true;
+      const QString t = text.trimmed();
+      erstes = t.isEmpty() ? u'\0' : t[0].unicode();
+    }
+    const bool leer = erstes == u'\0';
+    if (kopf_gesucht && !leer) {
+      kopf_gesucht = false;
+      const QString t = (dekodiert ? text : e.text(anfang, inhalt)).trimmed();
+      a.kopf = t == KOPF || t == KOPF_ALT;
+      // Without its first line the text is no store, whatever it may hold further down.
+      if (!a.kopf) return a;
+    }
+    if (erstes != u'[' && erstes != u'"' && erstes != u'@') {
+      if (anderes_ab < 0) anderes_ab = anfang;
+      anderes_leer = leer;
+      anfang = ende;
+      continue;
+    }
+    if (!dekodiert) text = e.text(anfang, inhalt);
+    qsizetype bis = ende;
+    if (erstes != u'[') {
+      for (;;) {
+        rechts_kuerzen(text);
+        if (!text.endsWith(u'\\') || bis >= n) break;
+        text.chop(1);
+        const qsizetype naechstes = e.zeilenende(bis);
+        text += e.text(bis, inhalt_ende(bis, naechstes)).trimmed();
+        bis = naechstes;
       }
     }
-    a.eintraege.append(deuten(text, roh));
+    Eintrag x = deuten(text, QByteArray());
+    if (x.art == Eintrag::Anderes && erstes == u'[') {
+      // A bracket that does not close is another line like any.
+      if (anderes_ab < 0) anderes_ab = anfang;
+      anderes_leer = false;
+      anfang = bis;
+      continue;
+    }
+    anderes_ablegen(anfang);
+    x.roh = b.mid(anfang, bis - anfang);
+    a.eintraege.append(std::move(x));
+    anfang = bis;
   }
+  anderes_ablegen(n);
   if (!zeilenende_bekannt && a.kodierung != Kodierung::Utf8) a.zeilenende = QStringLiteral("\r\n");
-
-  for (const Eintrag& e : std::as_const(a.eintraege)) {
-    const QString t = e.text.trimmed();
-    if (t.isEmpty()) continue;
-    a.kopf = t == KOPF || t == KOPF_ALT;
-    break;
-  }
-  // Without its first line the text is no store, whatever it may hold further down.
-  if (!a.kopf) a.eintraege.clear();
+  if (kopf_gesucht) a.eintraege.clear();
   return a;
 }
 
@@ -296,11 +390,13 @@ void Ablage::abschliessen(qsizetype index) {
 
 void Ablage::zeile_einfuegen(qsizetype index, const QString& text) {
   abschliessen(index - 1);
-  eintraege.insert(index, deuten(text, kodieren(text + zeilenende)));
+  Eintrag e = deuten(text, kodieren(text + zeilenende));
+  e.leer = text.trimmed().isEmpty();
+  eintraege.insert(index, std::move(e));
 }
 
 void Ablage::abschnitt_anhaengen(const QString& pfad, const std::optional<QString>& zeile) {
-  if (!eintraege.isEmpty() && !eintraege.last().text.trimmed().isEmpty()) zeile_einfuegen(eintraege.size(), QString());
+  if (!eintraege.isEmpty() && !eintraege.last().leer) zeile_einfuegen(eintraege.size(), QString());
   const QString kopf = pfad.isEmpty() ? WURZEL : WURZEL + QLatin1Char('\\') + pfad;
   zeile_einfuegen(eintraege.size(), QLatin1Char('[') + kopf + QLatin1Char(']'));
   if (zeile) zeile_einfuegen(eintraege.size(), *zeile);
@@ -334,7 +430,11 @@ void Ablage::wert_setzen(const QString& pfad, const QString& name, const QString
 }
 
 QByteArray Ablage::bytes() const {
-  QByteArray aus = bom;
+  qsizetype groesse = bom.size();
+  for (const Eintrag& e : eintraege) groesse += e.roh.size();
+  QByteArray aus;
+  aus.reserve(groesse);
+  aus += bom;
   for (const Eintrag& e : eintraege) aus += e.roh;
   return aus;
 }

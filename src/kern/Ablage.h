@@ -22,12 +22,14 @@ struct Wert {
   QByteArray daten;
 };
 
-// One logical line of the file: a value continued with "\" spans several physical lines.
+// A section, a value (continued with "\" it spans several physical lines), or a run of other
+// lines kept as they stand.
 struct Eintrag {
   enum Art { Anderes, Abschnitt, Wertzeile };
   Art art = Anderes;
   QByteArray roh;            // the bytes as they stand in the file, line ends included
-  QString text;              // decoded, continuations joined
+  QString text;              // decoded, continuations joined; not kept for a run of other lines
+  bool leer = false;         // Anderes: its (last) line is blank
   bool unser = false;        // Abschnitt: a key under HKEY_CURRENT_USER
   QString schluessel;        // Abschnitt: its path below the root
   QString name;              // Wertzeile
@@ -61,8 +63,6 @@ class Ablage {
 
  private:
   QByteArray kodieren(const QString& s) const;
-  QString dekodieren(const QByteArray& b) const;
-  QList<QByteArray> zeilen_teilen(const QByteArray& b) const;
   bool abgeschlossen(const QByteArray& roh) const;
   void abschliessen(qsizetype index);
   void zeile_einfuegen(qsizetype index, const QString& text);

@@ -52,11 +52,15 @@ void Statistik::zaehlen(const Spielende& e) {
     serie = 0;
     return;
   }
-  erhoehen(gewonnen);
+  // At their limit the wins stay where they are, and the guesses with them: the record must
+  // still add up, or it would read as damaged and the next game would start it afresh.
+  if (gewonnen < std::numeric_limits<quint32>::max()) {
+    ++gewonnen;
+    // A win takes at least one guess; more than the board holds comes only from an edited file.
+    ++nach_zuegen[std::clamp<quint32>(e.zuege, 1, MAX_ZUEGE) - 1];
+  }
   erhoehen(serie);
   beste_serie = std::max(beste_serie, serie);
-  // A win takes at least one guess; more than the board holds comes only from an edited file.
-  erhoehen(nach_zuegen[std::clamp<quint32>(e.zuege, 1, MAX_ZUEGE) - 1]);
   if (e.mit_uhr && (!bestzeit || e.sekunden < *bestzeit)) bestzeit = e.sekunden;
 }
 

@@ -4,10 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <functional>
 
 namespace {
 
@@ -22,6 +27,76 @@ QString oeffnen_grund(int fehler) {
     default:
       return QStringLiteral("Die Datei kann nicht geöffnet werden.");
   }
+}
+
+QString schreiben_grund(int fehler) {
+  switch (fehler) {
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+    case EROFS:
+      return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Der Zugriff auf die Datei wurde verweigert.");
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("Der Ordner wurde nicht gefunden.");
+    default:
+      return QStringLiteral("Die Datei kann nicht geschrieben werden.");
+  }
+}
+
+// A write killed in its last step may leave its temporary file behind; one this old is no longer
+// being written by anybody.
+constexpr int LIEGENGEBLIEBEN_NACH_S = 60;
+constexpr int ZUFALL_LAENGE = 6;
+
+// Temporary files are named ".<name>.zahlfuchs-neu.XXXXXX": hidden, and not a name a person gives
+// a copy. A long name is cut so the whole stays within what the file system allows.
+QByteArray zwischen_vorne(const QByteArray& name) {
+  static constexpr char MITTE[] = ".zahlfuchs-neu.";
+  const qsizetype platz = NAME_MAX - 1 - (qsizetype(sizeof MITTE) - 1) - ZUFALL_LAENGE;
+  return '.' + name.left(platz) + MITTE;
+}
+
+bool zufallszeichen(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+void liegengebliebene_entfernen(const QByteArray& ordner, const QByteArray& vorne) {
+  const QDateTime grenze = QDateTime::currentDateTime().addSecs(-LIEGENGEBLIEBEN_NACH_S);
+  // Only names of exactly the pattern are looked at; the folder is not sorted, and matched by
+  // hand, since a name filter would load the regular expression engine for a few files.
+  const QFileInfoList kandidaten =
+      QDir(QFile::decodeName(ordner)).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+  for (const QFileInfo& f : kandidaten) {
+    const QByteArray name = QFile::encodeName(f.fileName());
+    if (name.size() != vorne.size() + ZUFALL_LAENGE || !name.startsWith(vorne)) continue;
+    if (!std::all_of(name.cbegin() + vorne.size(), name.cend(), zufallszeichen)) continue;
+    if (!f.isSymLink() && f.lastModified() < grenze) ::unlink((ordner + '/' + name).constData());
+  }
+}
+
+// The file a name finally stands for: a link is written through, as an editor would, so the
+// link stays a link.
+QByteArray ziel_aufloesen(const QByteArray& pfad) {
+  QByteArray ziel = pfad;
+  for (int tiefe = 0; tiefe < 40; ++tiefe) {
+    const QFileInfo f(QFile::decodeName(ziel));
+    if (!f.isSymLink()) break;
+    ziel = QFile::encodeName(f.symLinkTarget());
+  }
+  return ziel;
+}
+
+bool alles_schreiben(int fd, const QByteArray& inhalt) {
+  qsizetype geschrieben = 0;
+  while (geschrieben < inhalt.size()) {
+    const ssize_t n = ::write(fd, inhalt.constData() + geschrieben, size_t(inhalt.size() - geschrieben));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    geschrieben += n;
+  }
+  return true;
 }
 
 }  // namespace
@@ -72,10 +147,75 @@ bool keine_gewoehnliche_datei(const QString& pfad) {
 }
 
 bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
-  QSaveFile f(pfad);
-  // Flushed before the commit: a full disk found only while committing would still commit an empty file.
-  if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.flush() && f.commit()) return true;
-  if (grund) *grund = f.errorString();
-  f.cancelWriting();
-  return false;
+  const QByteArray ziel = ziel_aufloesen(QFile::encodeName(pfad));
+  auto scheitern = [grund](int fehler) {
+    if (grund) *grund = schreiben_grund(fehler);
+    return false;
+  };
+  const qsizetype schnitt = ziel.lastIndexOf('/');
+  const QByteArray ordner = schnitt < 0 ? QByteArray(".") : schnitt == 0 ? QByteArray("/") : ziel.left(schnitt);
+  const QByteArray vorne = zwischen_vorne(ziel.mid(schnitt + 1));
+
+  struct stat alt {};
+  const bool vorhanden = ::stat(ziel.constData(), &alt) == 0;
+  // A file the player made read-only stays as it is.
+  if (vorhanden && ::access(ziel.constData(), W_OK) != 0) return scheitern(errno);
+  liegengebliebene_entfernen(ordner, vorne);
+
+  // Written unnamed where the file system can, so a write killed halfway leaves nothing; it gets
+  // its temporary name only for the moment before it replaces the old file.
+  int fd = ::open(ordner.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  const bool unbenannt = fd >= 0;
+  QByteArray zwischen;
+  auto benennen = [&](const std::function<bool(const QByteArray&)>& anlegen) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+      QByteArray name = vorne;
+      for (int i = 0; i < ZUFALL_LAENGE; ++i) {
+        static constexpr char ZEICHEN[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        name += ZEICHEN[QRandomGenerator::global()->bounded(int(sizeof ZEICHEN) - 1)];
+      }
+      zwischen = ordner + '/' + name;
+      if (anlegen(zwischen)) return true;
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  };
+  if (!unbenannt && !benennen([&fd](const QByteArray& n) {
+        fd = ::open(n.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        return fd >= 0;
+      }))
+    return scheitern(errno);
+  struct Zu {
+    int& fd;
+    ~Zu() {
+      if (fd >= 0) ::close(fd);
+    }
+  } zu{fd};
+  auto aufgeben = [&](int fehler) {
+    if (!zwischen.isEmpty()) ::unlink(zwischen.constData());
+    return scheitern(fehler);
+  };
+  // On disk before it takes the old file's place: a crash right after must not leave an empty file.
+  if (!alles_schreiben(fd, inhalt) || ::fsync(fd) != 0) return aufgeben(errno);
+  if (vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return aufgeben(errno);
+  if (unbenannt) {
+    const QByteArray eigen = "/proc/self/fd/" + QByteArray::number(fd);
+    if (!benennen([&eigen](const QByteArray& n) {
+          return ::linkat(AT_FDCWD, eigen.constData(), AT_FDCWD, n.constData(), AT_SYMLINK_FOLLOW) == 0;
+        })) {
+      // Without /proc the unnamed file cannot be named: written once more under a name.
+      zwischen.clear();
+      ::close(fd);
+      fd = -1;
+      if (!benennen([&fd](const QByteArray& n) {
+            fd = ::open(n.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return fd >= 0;
+          }))
+        return scheitern(errno);
+      if (!alles_schreiben(fd, inhalt) || ::fsync(fd) != 0) return aufgeben(errno);
+      if (vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return aufgeben(errno);
+    }
+  }
+  if (::rename(zwischen.constData(), ziel.constData()) != 0) return aufgeben(errno);
+  return true;
 }

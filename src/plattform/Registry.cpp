@@ -2,16 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QThread>
-#include <algorithm>
 #include <cerrno>
 
 #include "kern/Ablage.h"
@@ -22,19 +21,15 @@ namespace {
 constexpr int SPERRE_WARTEN_MS = 2000;
 // Far above any real store, which holds a few keys of a few values.
 constexpr qint64 ABLAGE_HOECHSTENS = 1024 * 1024;
-// A temporary file of a write as old as this was left by a copy killed while writing.
-constexpr int VERWAIST_NACH_S = 60;
 
 // The store as it stands on disk: empty when there is no file, nothing when it cannot be read.
-std::optional<kern::Ablage> ablage_laden(const QString& datei) {
+std::optional<kern::Ablage> ablage_laden(const QString& datei, QString* grund) {
   if (!QFileInfo::exists(datei)) return kern::Ablage();
   // A FIFO, a device or a huge file is no store: it is neither read nor ever overwritten.
-  const std::optional<QByteArray> b = datei_einlesen(datei, ABLAGE_HOECHSTENS);
+  const std::optional<QByteArray> b = datei_einlesen(datei, ABLAGE_HOECHSTENS, grund);
   if (!b) return std::nullopt;
   return kern::Ablage::aus_bytes(*b);
 }
-
-kern::Ablage ablage() { return ablage_laden(TRegistry::store_file()).value_or(kern::Ablage()); }
 
 // Two running copies take turns through an advisory lock on the store's folder. Unlike a lock file
 // it needs no flush to disk, which made every settings write wait, and it goes with its process.
@@ -62,47 +57,10 @@ class Sperre {
   int fd;
 };
 
-// Removes what writes killed halfway left beside the store: QSaveFile's "<store>.XXXXXX" (where
-// the file system cannot make unnamed temporary files). Runs under the lock, and spares young
-// ones all the same, for a copy that writes without it.
-void verwaiste_entfernen(const QString& datei) {
-  const QFileInfo ablage(datei);
-  const QString vorne = ablage.fileName() + u'.';
-  // Matched by hand: a pattern or name filter would load the regular expression engine at every
-  // start, for a folder of a few files.
-  const auto verwaist = [&vorne](const QString& name) {
-    if (name.size() != vorne.size() + 6 || !name.startsWith(vorne)) return false;
-    return std::all_of(name.cbegin() + vorne.size(), name.cend(), [](QChar c) {
-      return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-    });
-  };
-  const QDateTime grenze = QDateTime::currentDateTime().addSecs(-VERWAIST_NACH_S);
-  const QFileInfoList kandidaten =
-      QDir(ablage.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted);
-  for (const QFileInfo& f : kandidaten)
-    if (verwaist(f.fileName()) && !f.isSymLink() && f.lastModified() < grenze) QFile::remove(f.absoluteFilePath());
-}
-
-// Reads, changes and replaces the store under its lock. False when any of it fails; a file that
-// cannot be read is never overwritten, one that is no store at all is.
-template <typename Aenderung>
-bool aendern(Aenderung aenderung) {
-  const QString datei = TRegistry::store_file();
-  if (!QDir().mkpath(QFileInfo(datei).absolutePath())) return false;
-  Sperre sperre(QFileInfo(datei).absolutePath());
-  if (!sperre.nehmen(SPERRE_WARTEN_MS)) return false;
-  verwaiste_entfernen(datei);
-  std::optional<kern::Ablage> a = ablage_laden(datei);
-  if (!a) return false;
-  if (!a->mit_kopf()) a = kern::Ablage::neu();
-  if (!aenderung(*a)) return true;
-  return datei_ersetzen(datei, a->bytes());
-}
-
 // Adds the key under the lock, unless another copy has meanwhile; false when the store cannot
 // be changed.
 bool schluessel_anlegen(const QString& pfad) {
-  return aendern([&pfad](kern::Ablage& a) {
+  return ablage_aendern([&pfad](kern::Ablage& a) {
     if (a.hat_schluessel(pfad)) return false;
     a.abschnitt_anlegen(pfad);
     return true;
@@ -123,6 +81,75 @@ Exception typfehler(const QString& name) {
 
 }  // namespace
 
+std::optional<kern::Ablage> ablage_lesen(QString* grund) { return ablage_laden(TRegistry::store_file(), grund); }
+
+bool ablage_aendern(const std::function<bool(kern::Ablage&)>& aenderung, QString* grund) {
+  const QString datei = TRegistry::store_file();
+  const auto scheitern = [grund](const QString& warum) {
+    if (grund) *grund = warum;
+    return false;
+  };
+  const QString ordner = QFileInfo(datei).absolutePath();
+  if (!QDir().mkpath(ordner)) return scheitern(QStringLiteral("Der Ordner kann nicht angelegt werden."));
+  Sperre sperre(ordner);
+  if (!sperre.nehmen(SPERRE_WARTEN_MS))
+    return scheitern(QStringLiteral("Eine andere Kopie des Spiels gibt die Einstellungen nicht frei."));
+  std::optional<kern::Ablage> a = ablage_laden(datei, grund);
+  if (!a) return false;
+  if (!a->mit_kopf()) a = kern::Ablage::neu();
+  if (!aenderung(*a)) return true;
+  return datei_ersetzen(datei, a->bytes(), grund);
+}
+
+// The store as one accessor last read it, and how the file stood then: read again only when the
+// file has changed since, so a start reads it once, however many values it asks for.
+struct TRegistry::Gelesen {
+  QString datei;
+  bool da = false;
+  struct stat kennung {};
+  std::optional<kern::Ablage> ablage;
+  QString grund;
+
+  static bool gleich(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+           a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+  }
+};
+
+TRegistry::TRegistry() = default;
+
+TRegistry::~TRegistry() { CloseKey(); }
+
+const TRegistry::Gelesen& TRegistry::gelesen() const {
+  const QString datei = store_file();
+  struct stat jetzt {};
+  const bool da = ::stat(QFile::encodeName(datei).constData(), &jetzt) == 0;
+  if (zuletzt && zuletzt->datei == datei && zuletzt->da == da && (!da || Gelesen::gleich(zuletzt->kennung, jetzt)))
+    return *zuletzt;
+  auto neu = std::make_shared<Gelesen>();
+  neu->datei = datei;
+  neu->da = da;
+  neu->kennung = jetzt;
+  neu->ablage = ablage_laden(datei, &neu->grund);
+  zuletzt = std::move(neu);
+  return *zuletzt;
+}
+
+const kern::Ablage& TRegistry::ablage() const {
+  static const kern::Ablage leer;
+  const Gelesen& g = gelesen();
+  return g.ablage ? *g.ablage : leer;
+}
+
+Exception TRegistry::holfehler(const QString& name) const {
+  // A store that cannot be read at all says why, so the player learns what to mend.
+  const Gelesen& g = gelesen();
+  if (!g.ablage && !g.grund.isEmpty())
+    return Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QStringLiteral("': ") + g.grund);
+  return ::holfehler(name);
+}
+
 QString TRegistry::store_file() {
   QString basis = qEnvironmentVariable("XDG_CONFIG_HOME");
   if (basis.isEmpty() || QDir::isRelativePath(basis)) basis = QDir::homePath() + QStringLiteral("/.config");
@@ -141,8 +168,8 @@ bool TRegistry::KeyExists(const QString& key) const {
   // A store that is there but cannot be read may hold the key. Saying no would have the game
   // create it in a file it must leave alone; saying yes lets the open fail and the reads and
   // writes report the first value.
-  const std::optional<kern::Ablage> a = ablage_laden(store_file());
-  return !a || a->hat_schluessel(*p);
+  const Gelesen& g = gelesen();
+  return !g.ablage || g.ablage->hat_schluessel(*p);
 }
 
 bool TRegistry::OpenKey(const QString& key, bool CanCreate) {
@@ -185,7 +212,7 @@ void TRegistry::WriteBool(const QString& name, bool value) { WriteIntegers({{nam
 
 void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) {
   if (werte.isEmpty()) return;
-  const bool geschrieben = offen && aendern([&](kern::Ablage& a) {
+  const bool geschrieben = offen && ablage_aendern([&](kern::Ablage& a) {
                              for (const auto& [name, wert] : werte)
                                a.dword_setzen(offener_pfad, name, static_cast<quint32>(wert));
                              return true;
@@ -206,7 +233,7 @@ QString TRegistry::ReadString(const QString& name) const {
 
 void TRegistry::WriteString(const QString& name, const QString& value) {
   bool gesetzt = true;
-  const bool geschrieben = offen && aendern([&](kern::Ablage& a) {
+  const bool geschrieben = offen && ablage_aendern([&](kern::Ablage& a) {
                              gesetzt = a.text_setzen(offener_pfad, name, value);
                              return gesetzt;
                            });

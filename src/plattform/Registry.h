@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "Exception.h"
+#include "kern/Ablage.h"
 
 // Roots of the registry. The store is the user's own file, so only HKEY_CURRENT_USER holds keys;
 // under the other roots no key exists and none can be created.
@@ -16,14 +19,15 @@ enum HKEY : unsigned {
 
 // Registry accessor over the per-user store file (see store_file()), a text file in the registry
 // export format. Key paths starting with "\" count from the root, others from the open key; keys
-// and value names compare without regard to case. Every operation reads the file afresh and every
-// write replaces it at once, keeping all other lines byte for byte, so nothing is held between
-// calls but the path of the open key. A file without the format's first line holds no keys; the
-// first write puts a fresh store in its place. One that cannot be read is never overwritten.
+// and value names compare without regard to case. Every operation sees the file as it stands (it
+// is read again whenever it has changed) and every write replaces it at once, keeping all other
+// lines byte for byte. A file without the format's first line holds no keys; the first write puts
+// a fresh store in its place. One that cannot be read is never overwritten, and reading from it
+// says why it cannot be read.
 class TRegistry {
  public:
-  TRegistry() = default;
-  ~TRegistry() { CloseKey(); }
+  TRegistry();
+  ~TRegistry();
   TRegistry(const TRegistry&) = delete;
   TRegistry& operator=(const TRegistry&) = delete;
 
@@ -52,8 +56,22 @@ class TRegistry {
   static QString store_file();
 
  private:
+  struct Gelesen;
+  const Gelesen& gelesen() const;
+  const kern::Ablage& ablage() const;
+  Exception holfehler(const QString& name) const;
   std::optional<QString> pfad(const QString& key) const;
 
+  mutable std::shared_ptr<const Gelesen> zuletzt;
   bool offen = false;
   QString offener_pfad;  // below the root, components joined by "\"
 };
+
+// The store as it stands, read without the lock: nothing, with the reason in `grund`, when it
+// cannot be read. No file is an empty store.
+std::optional<kern::Ablage> ablage_lesen(QString* grund = nullptr);
+
+// Reads, changes and replaces the store in one step under its lock, so no other copy's write
+// comes between the reading and the writing. `aenderung` returns false when there is nothing to
+// write. False, with the reason in `grund`, when the store cannot be read or replaced.
+bool ablage_aendern(const std::function<bool(kern::Ablage&)>& aenderung, QString* grund = nullptr);

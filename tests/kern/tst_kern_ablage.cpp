@@ -207,6 +207,46 @@ class TestKernAblage : public QObject {
                                    "[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]\n\n"));
     QVERIFY(kern::Ablage::aus_bytes(a.bytes()).hat_schluessel(SCHLUESSEL));
   }
+
+  // Writing one value leaves every other as it reads, byte for byte, also where the line it has to
+  // end first holds a character cut off at its end.
+  void andere_werte_bleiben_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");  // the value that must stay
+    QTest::addColumn<bool>("lesbar");   // whether it reads at all
+    const QString korpus = QStringLiteral(TESTDATEN "/../fuzz/korpus/ablage/");
+    QFile utf8(korpus + QStringLiteral("letzte_zeile_halbes_zeichen.reg"));
+    QFile utf16(korpus + QStringLiteral("letzte_zeile_halbes_zeichen16.reg"));
+    QVERIFY(utf8.open(QIODevice::ReadOnly) && utf16.open(QIODevice::ReadOnly));
+    QTest::newRow("UTF-8, letzte Zeile ohne Ende, Zeichen abgeschnitten") << utf8.readAll() << "12_4_einfach" << true;
+    QTest::newRow("UTF-16, letzte Zeile ohne Ende, halbes Ersatzpaar") << utf16.readAll() << "12_4_einfach" << false;
+    QTest::newRow("UTF-8, Zeichen vor CR LF abgeschnitten")
+        << QByteArray(
+               "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs\\Statistik]\r\n"
+               "\"12_4_einfach\"=dword:00000007\xe2\x82\r\n")
+        << "12_4_einfach" << true;
+  }
+
+  void andere_werte_bleiben() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(bool, lesbar);
+    const QString statistik = SCHLUESSEL + QStringLiteral("\\Statistik");
+    const kern::Ablage vorher = kern::Ablage::aus_bytes(text);
+    QCOMPARE(vorher.wert(statistik, name).has_value(), lesbar);
+    for (int art = 0; art < 3; ++art) {
+      kern::Ablage a = vorher;
+      if (art == 0) QVERIFY(a.text_setzen(statistik, QStringLiteral("15_6_doppelt"), QStringLiteral("gewonnen=1")));
+      if (art == 1) a.dword_setzen(SCHLUESSEL + QStringLiteral("\\Neu"), QStringLiteral("x"), 1);
+      if (art == 2) a.dword_setzen(SCHLUESSEL, QStringLiteral("left"), 1);
+      const kern::Ablage nachher = kern::Ablage::aus_bytes(a.bytes());
+      QCOMPARE(zeigen(nachher.wert(statistik, name)), zeigen(vorher.wert(statistik, name)));
+      // The line itself keeps its bytes: the written text begins with the old one, or holds it.
+      QByteArray ohne_marke = text;
+      if (ohne_marke.startsWith("\xFF\xFE")) ohne_marke.remove(0, 2);
+      QVERIFY(a.bytes().contains(ohne_marke.right(20)));
+    }
+  }
 };
 
 QTEST_APPLESS_MAIN(TestKernAblage)

@@ -112,6 +112,42 @@ class TestKernStatistik : public QObject {
     QVERIFY(kern::Statistik::aus_text(text).leer());
   }
 
+  // Counts at the 32-bit limit stay there and the record stays readable.
+  void am_hoechstwert_data() {
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("spiele");
+    QTest::addColumn<QString>("nachher");
+    const QString max = QStringLiteral("4294967295");
+    const QString fast = QStringLiteral("4294967294");
+    QTest::newRow("Siege voll, noch ein Sieg")
+        << "gewonnen=" + max + " verloren=0 serie=0 beste_serie=5 zuege=" + max + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+        << "S3/40"
+        << "gewonnen=" + max + " verloren=0 serie=1 beste_serie=5 zuege=" + max +
+               ",0,0,0,0,0,0,0,0,0,0,0,0,0,0 bestzeit=40";
+    QTest::newRow("ein Sieg bis voll, dann zwei")
+        << "gewonnen=" + fast + " verloren=3 serie=" + fast + " beste_serie=" + fast + " zuege=0,0," + fast +
+               ",0,0,0,0,0,0,0,0,0,0,0,0"
+        << "S4 S5"
+        << "gewonnen=" + max + " verloren=3 serie=" + max + " beste_serie=" + max + " zuege=0,0," + fast +
+               ",1,0,0,0,0,0,0,0,0,0,0,0";
+    QTest::newRow("Niederlagen voll") << "gewonnen=1 verloren=" + max +
+                                             " serie=1 beste_serie=1 zuege=1,0,0,0,0,0,0,0,0,0,0,0,0,0,0"
+                                      << "N15 S2"
+                                      << "gewonnen=2 verloren=" + max +
+                                             " serie=1 beste_serie=1 zuege=1,1,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  }
+
+  void am_hoechstwert() {
+    QFETCH(QString, vorher);
+    QFETCH(QString, spiele);
+    QFETCH(QString, nachher);
+    kern::Statistik s = kern::Statistik::aus_text(vorher);
+    QVERIFY(!s.leer());
+    for (const kern::Spielende& e : verlauf(spiele)) s.zaehlen(e);
+    QCOMPARE(s.text(), nachher);
+    QCOMPARE(kern::Statistik::aus_text(s.text()), s);
+  }
+
   void spielarten() {
     const QList<kern::Spielart> alle = kern::Spielart::alle();
     QCOMPARE(alle.size(), 8);

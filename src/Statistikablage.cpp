@@ -1,0 +1,64 @@
+#include "Statistikablage.h"
+
+#include <QStringDecoder>
+
+#include "plattform/Registry.h"
+
+namespace {
+
+const QString STATISTIK = QStringLiteral("Software\\quellwerk\\Zahlfuchs\\Statistik");
+
+// The value as text, when it is one.
+std::optional<QString> text(const kern::Ablage& a, const kern::Spielart& art) {
+  const std::optional<kern::Wert> w = a.wert(STATISTIK, art.name());
+  if (!w || (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ)) return std::nullopt;
+  QString t = QStringDecoder(QStringConverter::Utf16LE).decode(w->daten);
+  const qsizetype ende = t.indexOf(QChar(u'\0'));
+  if (ende >= 0) t.truncate(ende);
+  return t;
+}
+
+kern::Statistik gespeichert(const kern::Ablage& a, const kern::Spielart& art) {
+  return kern::Statistik::aus_text(text(a, art).value_or(QString()));
+}
+
+}  // namespace
+
+QList<std::pair<kern::Spielart, kern::Statistik>> Statistikablage::lesen() {
+  const kern::Ablage a = ablage_lesen().value_or(kern::Ablage());
+  QList<std::pair<kern::Spielart, kern::Statistik>> alle;
+  for (const kern::Spielart& art : kern::Spielart::alle()) alle.append({art, gespeichert(a, art)});
+  return alle;
+}
+
+bool Statistikablage::zaehlen(const QList<kern::Spielende>& enden, QString* grund) {
+  if (enden.isEmpty()) return true;
+  return ablage_aendern(
+      [&enden](kern::Ablage& a) {
+        QList<kern::Spielart> arten;
+        for (const kern::Spielende& e : enden)
+          if (!arten.contains(e.art)) arten << e.art;
+        for (const kern::Spielart& art : arten) {
+          kern::Statistik s = gespeichert(a, art);
+          for (const kern::Spielende& e : enden)
+            if (e.art == art) s.zaehlen(e);
+          a.text_setzen(STATISTIK, art.name(), s.text());
+        }
+        return true;
+      },
+      grund);
+}
+
+bool Statistikablage::loeschen(QString* grund) {
+  return ablage_aendern(
+      [](kern::Ablage& a) {
+        bool geaendert = false;
+        for (const kern::Spielart& art : kern::Spielart::alle()) {
+          if (!a.wert(STATISTIK, art.name()) || text(a, art) == QString()) continue;
+          a.text_setzen(STATISTIK, art.name(), QString());
+          geaendert = true;
+        }
+        return geaendert;
+      },
+      grund);
+}
