@@ -1,6 +1,7 @@
 # make run  - installs what is missing, builds, starts the game
 # make test - installs what is missing, builds, runs every test headless
-# make bench - start-up and turn benchmarks (bench/laufen.sh, own build in build-bench/)
+# make bench - start-up and turn benchmarks (bench/laufen.sh), a start with a large settings store
+#              (bench/ablage.sh), own build in build-bench/
 # make test-asan - the whole suite once more, built with -fsanitize=address,undefined (build-asan/)
 # make deb  - the Debian package zahlfuchs_<version>_<arch>.deb in this folder (own build in build-deb/)
 # make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/)
@@ -42,6 +43,7 @@ test: build
 
 bench: deps
 	bash bench/laufen.sh
+	bash bench/ablage.sh
 
 # The package: built with Debian's hardening flags, installed under /usr with the game in games,
 # its dependencies found from the binaries by dpkg-shlibdeps, binaries stripped by CPack.

@@ -1,6 +1,7 @@
 // Zahlfuchs: the program's entry.
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdio>
 
 #include "Befehlszeile.h"
 #include "MainKopf.h"
@@ -13,6 +14,15 @@
 
 int main(int argc, char* argv[]) {
   if (const int ende = befehlszeile_beantworten(argc, argv, stdout); ende >= 0) return ende;
+  if (ohne_anzeige(argc, argv)) {
+    std::fprintf(stderr, "%s\n",
+                 QCoreApplication::translate("Start",
+                                             "Zahlfuchs braucht eine grafische Oberfläche, aber weder "
+                                             "DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
+                     .toLocal8Bit()
+                     .constData());
+    return 1;
+  }
 
   Anwendung app(argc, argv);
 

@@ -446,7 +446,7 @@ class TstAuswertung : public QObject {
   // one copy's reading and its writing.
   void kopien_zaehlen_jedes_spiel() {
     constexpr int KOPIEN = 3;
-    constexpr int SPIELE = 40;
+    constexpr int SPIELE = 80;
     QTemporaryDir ordner;
     QList<QProcess*> kopien;
     for (int k = 0; k < KOPIEN; ++k) {

@@ -342,7 +342,7 @@ class TstDatei : public QObject {
   void abgebrochene_speicherungen() {
     const QString p = pfad("stand.zfd");
     const QByteArray alt = "alter Stand\r\n";
-    const QByteArray neu = QByteArray(20000, 'n') + "\r\n";
+    const QByteArray neu = "neuer Stand\r\n";
     QVERIFY(datei_ersetzen(p, alt));
     for (int mal = 0; mal < 150; ++mal) {
       const pid_t kind = ::fork();

@@ -1,5 +1,6 @@
 // The registry accessor against real store files under the suite's own XDG_CONFIG_HOME.
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -85,24 +86,38 @@ class TstRegistry : public QObject {
 
   void ablage_liegt_im_konfigurationsordner_data() {
     QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<bool>("ohne_home");
     QTest::addColumn<QString>("erwartet");
     const QString home = QDir::homePath();
-    QTest::newRow("XDG_CONFIG_HOME gesetzt") << QByteArray("/tmp/eigen") << "/tmp/eigen/quellwerk/Zahlfuchs.reg";
-    QTest::newRow("nicht gesetzt") << QByteArray() << home + "/.config/quellwerk/Zahlfuchs.reg";
-    QTest::newRow("relativ, also ungültig") << QByteArray("rel") << home + "/.config/quellwerk/Zahlfuchs.reg";
+    const passwd* benutzer = ::getpwuid(::getuid());
+    QVERIFY(benutzer && benutzer->pw_dir);
+    const QString aus_datenbank = QFile::decodeName(benutzer->pw_dir);
+    QVERIFY(aus_datenbank != home);  // the suite runs in a home of its own
+    QTest::newRow("XDG_CONFIG_HOME gesetzt")
+        << QByteArray("/tmp/eigen") << false << "/tmp/eigen/quellwerk/Zahlfuchs.reg";
+    QTest::newRow("nicht gesetzt") << QByteArray() << false << home + "/.config/quellwerk/Zahlfuchs.reg";
+    QTest::newRow("relativ, also ungültig") << QByteArray("rel") << false << home + "/.config/quellwerk/Zahlfuchs.reg";
+    QTest::newRow("auch HOME nicht gesetzt")
+        << QByteArray() << true << aus_datenbank + "/.config/quellwerk/Zahlfuchs.reg";
+    QTest::newRow("HOME leer, XDG_CONFIG_HOME gesetzt")
+        << QByteArray("/tmp/eigen") << true << "/tmp/eigen/quellwerk/Zahlfuchs.reg";
   }
 
   void ablage_liegt_im_konfigurationsordner() {
     QFETCH(QByteArray, xdg);
+    QFETCH(bool, ohne_home);
     QFETCH(QString, erwartet);
     const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray home_vorher = qgetenv("HOME");
     if (xdg.isNull()) {
       qunsetenv("XDG_CONFIG_HOME");
     } else {
       qputenv("XDG_CONFIG_HOME", xdg);
     }
+    if (ohne_home) qunsetenv("HOME");
     const QString datei = TRegistry::store_file();
     qputenv("XDG_CONFIG_HOME", vorher);
+    qputenv("HOME", home_vorher);
     QCOMPARE(datei, erwartet);
   }
 

@@ -1,4 +1,5 @@
 // Start-up guard and the application-wide error box.
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <stdexcept>
@@ -58,6 +59,46 @@ class TstStart : public QObject {
     QTest::mouseClick(knopf, Qt::LeftButton);
     QTRY_VERIFY(m.fertig());
     QCOMPARE(m.texte.size(), 2);
+  }
+
+  // Without any display the game says so in one German line and ends with code 1, instead of
+  // Qt's English hint and an abort. Where a platform or display is named, Qt decides as before.
+  void ohne_anzeige_data() {
+    QTest::addColumn<QStringList>("umgebung");
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<bool>("abgewiesen");
+    QTest::newRow("nichts gesetzt") << QStringList{} << QStringList{} << true;
+    QTest::newRow("leere Werte") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << QStringList{}
+                                 << true;
+    // A platform that does not exist: Qt itself answers, as it always did.
+    QTest::newRow("-platform") << QStringList{} << QStringList{"-platform", "keins"} << false;
+    QTest::newRow("--platform") << QStringList{} << QStringList{"--platform", "keins"} << false;
+    QTest::newRow("QT_QPA_PLATFORM") << QStringList{"QT_QPA_PLATFORM=keins"} << QStringList{} << false;
+    QTest::newRow("DISPLAY") << QStringList{"DISPLAY=:4711"} << QStringList{} << false;
+  }
+
+  void ohne_anzeige() {
+    QFETCH(QStringList, umgebung);
+    QFETCH(QStringList, argumente);
+    QFETCH(bool, abgewiesen);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    for (const QString& z : umgebung) env.insert(z.section(u'=', 0, 0), z.section(u'=', 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZAHLFUCHS), argumente);
+    QVERIFY(p.waitForFinished(10000));
+    if (!abgewiesen) {
+      QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+      QVERIFY(!p.readAllStandardError().contains("Zahlfuchs braucht"));
+      return;
+    }
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromLocal8Bit(p.readAllStandardError()),
+             QStringLiteral("Zahlfuchs braucht eine grafische Oberfläche, aber weder DISPLAY noch WAYLAND_DISPLAY ist "
+                            "gesetzt.\n"));
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
   }
 };
 

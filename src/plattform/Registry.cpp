@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,9 +151,26 @@ Exception TRegistry::holfehler(const QString& name) const {
   return ::holfehler(name);
 }
 
+namespace {
+
+// Without HOME, Qt takes the root folder for it; the password database knows the user's home.
+QString heim() {
+  if (!qEnvironmentVariableIsEmpty("HOME")) return QDir::homePath();
+  long groesse = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  QByteArray puffer(groesse > 0 ? groesse : 16384, Qt::Uninitialized);
+  passwd eintrag{};
+  passwd* gefunden = nullptr;
+  if (::getpwuid_r(::getuid(), &eintrag, puffer.data(), size_t(puffer.size()), &gefunden) == 0 && gefunden &&
+      gefunden->pw_dir && *gefunden->pw_dir)
+    return QFile::decodeName(gefunden->pw_dir);
+  return QDir::homePath();
+}
+
+}  // namespace
+
 QString TRegistry::store_file() {
   QString basis = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (basis.isEmpty() || QDir::isRelativePath(basis)) basis = QDir::homePath() + QStringLiteral("/.config");
+  if (basis.isEmpty() || QDir::isRelativePath(basis)) basis = heim() + QStringLiteral("/.config");
   return basis + QStringLiteral("/quellwerk/Zahlfuchs.reg");
 }
 
