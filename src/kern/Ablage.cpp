@@ -169,12 +169,6 @@ QStringConverter::Encoding zeichensatz(Ablage::Kodierung k) {
   return QStringConverter::Utf8;
 }
 
-}  // namespace
-
-QByteArray Ablage::kodieren(const QString& s) const { return QStringEncoder(zeichensatz(kodierung)).encode(s); }
-
-namespace {
-
 // The bytes of a text in one of the three encodings, read in code units.
 class Einheiten {
  public:
@@ -204,9 +198,9 @@ class Einheiten {
       if (an(i) == u'\n') return i + breite;
     return b.size();
   }
-  // The line's text without its line end. A sequence cut off at the end of a line decodes to
-  // nothing, whether or not a line end follows: adding one when a line is written behind the
-  // last must not change what that last line says.
+  // The line's text, decoded without its line end, so it reads the same whether or not a line
+  // end follows: adding one when a line is written behind the last must not change what that
+  // last line says (a UTF-8 sequence cut off at its end decodes to nothing either way).
   QString text(qsizetype anfang, qsizetype ende) const {
     QStringDecoder d(zeichensatz(k));
     return d.decode(QByteArrayView(b).sliced(anfang, ende - anfang));
@@ -227,6 +221,8 @@ void rechts_kuerzen(QString& s) {
 }
 
 }  // namespace
+
+QByteArray Ablage::kodieren(const QString& s) const { return QStringEncoder(zeichensatz(kodierung)).encode(s); }
 
 Ablage Ablage::aus_bytes(QByteArray b) {
   Ablage a;
