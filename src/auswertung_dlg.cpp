@@ -44,6 +44,14 @@ QString ziffern_text(const qint32* ziffern, qint32 n) {
   return t.join(u' ');
 }
 
+// As a clock reads, not as the status bar's game clock counts: "0:02:04".
+QString bestzeit_text(quint32 s) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(s / 3600)
+      .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString versuche_text(qsizetype n) {
   return n == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuchen").arg(n);
 }
@@ -168,12 +176,12 @@ void Tdlg_statistik::anzeigen() {
   lbl_verloren->setText(QString::number(s.verloren));
   lbl_serie->setText(QString::number(s.serie));
   lbl_beste_serie->setText(QString::number(s.beste_serie));
-  lbl_bestzeit->setText(s.bestzeit ? kern::zeit_text(*s.bestzeit) : QStringLiteral("–"));
+  lbl_bestzeit->setText(s.bestzeit ? bestzeit_text(*s.bestzeit) : QStringLiteral("–"));
   pnt_zuege->zeigen(s, art.spiele);
 }
 
 void Tdlg_statistik::btn_loeschenClick() {
-  if (!meldung_frage(QStringLiteral("Soll die Statistik aller Spielarten gelöscht werden?"))) return;
+  if (!meldung_frage_nein(QStringLiteral("Soll die Statistik aller Spielarten gelöscht werden?"))) return;
   if (!loeschen()) {
     meldung_fehler(QStringLiteral("Die Statistik konnte nicht gelöscht werden."));
     return;

@@ -219,7 +219,7 @@ class TstAuswertung : public QObject {
     QCOMPARE(s.serie, QStringLiteral("1"));
     QCOMPARE(s.beste, QStringLiteral("1"));
     // Won within the first second of the clock.
-    QCOMPARE(s.bestzeit, QStringLiteral("0:0:0"));
+    QCOMPARE(s.bestzeit, QStringLiteral("0:00:00"));
     QCOMPARE(s.balken, QStringLiteral("1: 0, 2: 1, 3: 0, 4: 0, 5: 0, 6: 0, 7: 0, 8: 0, 9: 0, 10: 0, 11: 0, 12: 0, "
                                       "13: 0, 14: 0, 15: 0"));
 
@@ -247,7 +247,7 @@ class TstAuswertung : public QObject {
     QCOMPARE(s.verloren, QStringLiteral("1"));
     QCOMPARE(s.serie, QStringLiteral("0"));
     QCOMPARE(s.beste, QStringLiteral("1"));
-    QCOMPARE(s.bestzeit, QStringLiteral("0:0:0"));
+    QCOMPARE(s.bestzeit, QStringLiteral("0:00:00"));
 
     oeffnen(QStringLiteral("act_analyse"), [&](QWidget* w) { zeilen = tabelle(w); });
     QCOMPARE(zeilen.size(), 16);
@@ -378,6 +378,57 @@ class TstAuswertung : public QObject {
     }
     QVERIFY(ablage().contains("\"15_6_doppelt\"=\"\""));
     QCOMPARE(statistik().gewonnen, QStringLiteral("0"));
+  }
+
+  // The question destroys what cannot be had back: Enter, the key a hurried player presses, keeps it.
+  void statistik_loeschen_enter_heisst_nein() {
+    code_setzen({1, 2, 3, 4, 5, 6});
+    zug({1, 2, 3, 4, 5, 6}, QStringLiteral("Die Ziffern wurden erraten!"));
+    const QByteArray vorher = ablage();
+    QString gewonnen;
+    oeffnen(QStringLiteral("act_statistik"), [&](QWidget* w) {
+      auto* d = static_cast<Tdlg_statistik*>(w);
+      Modal m;
+      m.dann([](QWidget* box) {
+        auto* vorgabe = qobject_cast<QPushButton*>(box->focusWidget());
+        QVERIFY(vorgabe);
+        QCOMPARE(vorgabe->text(), QStringLiteral("&Nein"));
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      QTest::mouseClick(d->btn_loeschen, Qt::LeftButton);
+      QVERIFY(m.fertig());
+      gewonnen = Statistikbild::lesen(w).gewonnen;
+    });
+    QCOMPARE(gewonnen, QStringLiteral("1"));
+    QCOMPARE(ablage(), vorher);
+  }
+
+  // Best times as a clock reads: minutes and seconds with two digits, hours as they come.
+  void bestzeit_data() {
+    QTest::addColumn<int>("sekunden");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("null") << 0 << "0:00:00";
+    QTest::newRow("zwei Minuten vier") << 124 << "0:02:04";
+    QTest::newRow("knapp eine Stunde") << 3599 << "0:59:59";
+    QTest::newRow("zehn Stunden") << 36061 << "10:01:01";
+    QTest::newRow("ueber einen Tag") << 90061 << "25:01:01";
+  }
+  void bestzeit() {
+    QFETCH(int, sekunden);
+    QFETCH(QString, text);
+    cleanup();
+    QFile::remove(TRegistry::store_file());
+    ablage_mit_vorgaben();
+    ablage_schreiben(ablage() +
+                     "\r\n[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs\\Statistik]\r\n"
+                     "\"15_6_doppelt\"=\"gewonnen=1 verloren=0 serie=1 beste_serie=1 "
+                     "zuege=0,0,0,1,0,0,0,0,0,0,0,0,0,0,0 bestzeit=" +
+                     QByteArray::number(sekunden) + "\"\r\n");
+    fenster();
+    f->spiel_aktiv = false;
+    const Statistikbild b = statistik();
+    QCOMPARE(b.gewonnen, QStringLiteral("1"));
+    QCOMPARE(b.bestzeit, text);
   }
 
   // The running game: no code, and a possible one only on request, which fits every score.

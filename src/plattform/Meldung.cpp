@@ -14,7 +14,7 @@ QWidget* elternfenster() {
 }
 
 QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, const QString& text, bool frage,
-                               const QString& zweiter_knopf = {}) {
+                               const QString& zweiter_knopf = {}, bool nein_vorgabe = false) {
   QMessageBox box(icon, titel, text, QMessageBox::NoButton, elternfenster());
   box.setObjectName(QStringLiteral("meldung"));
   // The picture says what kind of message this is; unnamed, a reader calls it just "image".
@@ -36,7 +36,7 @@ QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, con
   if (frage) {
     gefragt = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(gefragt);
+    box.setDefaultButton(nein_vorgabe ? nein : gefragt);
     box.setEscapeButton(nein);
   } else {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
@@ -64,4 +64,8 @@ bool meldung_frage(const QString& text) {
 bool meldung_info(const QString& text, const QString& zweiter_knopf) {
   return zeigen(QMessageBox::Information, QStringLiteral("Informationen"), text, false, zweiter_knopf) ==
          QMessageBox::YesRole;
+}
+
+bool meldung_frage_nein(const QString& text) {
+  return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true, {}, true) == QMessageBox::YesRole;
 }

@@ -8,3 +8,5 @@ void meldung_info(const QString& text);    // "Informationen", OK
 bool meldung_frage(const QString& text);   // "Bestätigen", &Ja / &Nein; true for Ja
 // An information box with a second button beside OK; true when that one was pressed.
 bool meldung_info(const QString& text, const QString& zweiter_knopf);
+// The same question with &Nein as the default button: for questions that destroy something.
+bool meldung_frage_nein(const QString& text);
