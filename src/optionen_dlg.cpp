@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -53,9 +54,15 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidg
   spalte->setSpacing(0);
   for (int i = 0; i < items.size(); ++i) {
     auto* r = new QRadioButton(items[i], this);
+    r->setFocusPolicy(Qt::ClickFocus);
     knoepfe->addButton(r, i);
     spalte->addWidget(r);
   }
+  // Tab stops on the chosen item only; the arrow keys move between the items and choose.
+  connect(knoepfe, &QButtonGroup::idToggled, this, [this](int id, bool an) {
+    QAbstractButton* b = knoepfe->button(id);
+    b->setFocusPolicy(an ? Qt::StrongFocus : Qt::ClickFocus);
+  });
   setItemIndex(0);
 }
 
@@ -135,6 +142,14 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   // A group is read by its caption; its tooltip would only say that again. Only the clock's long
   // hint tells more than its caption.
   rgr_zeit->setAccessibleDescription(rgr_zeit->statusTip().trimmed());
+}
+
+void Tdlg_optionen::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Every showing starts on the first group, on its chosen item.
+  if (!e->spontaneous())
+    for (QWidget* k : rgr_spiele->Knoepfe())
+      if (static_cast<QAbstractButton*>(k)->isChecked()) k->setFocus(Qt::TabFocusReason);
 }
 
 Tdlg_optionen::~Tdlg_optionen() {

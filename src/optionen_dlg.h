@@ -35,6 +35,9 @@ class Tdlg_optionen : public QDialog {
   QPushButton* btn_cancel = nullptr;
   QPushButton* btn_help = nullptr;
   TRadioGroup* rgr_gleich = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };
 
 extern Tdlg_optionen* dlg_optionen;

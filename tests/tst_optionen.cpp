@@ -101,6 +101,57 @@ class TstOptionen : public QObject {
              (QStringList{"rgr_spiele", "rgr_zahlen", "rgr_zeit", "btn_ok", "btn_cancel", "btn_help", "rgr_gleich"}));
   }
 
+  // Tab into a group lands on its chosen item, never on a neighbour that would look chosen by its
+  // focus frame; every showing starts on the first group, whatever had the focus last time.
+  void tab_landet_auf_der_wahl() {
+    f->spiele = 12;
+    f->ziffern = 4;
+    f->zeit = true;
+    f->doppelt = false;
+    // What Tab visits, by caption.
+    const auto weg = [](QWidget* d, int schritte) {
+      QStringList w;
+      for (int i = 0; i < schritte; ++i) {
+        QWidget* fokus = QApplication::focusWidget();
+        w << (fokus && fokus->window() == d ? fokus->property("text").toString() : QStringLiteral("<anderswo>"));
+        QTest::keyClick(fokus ? fokus : d, Qt::Key_Tab);
+      }
+      return w;
+    };
+    const QStringList ringsum{
+        "12 Spiele", "4 Ziffern ", "mit Zeit", "OK", "&Abbrechen", "&Hilfe ", "keine doppelten Ziffern", "12 Spiele"};
+    QList<QStringList> gesehen;
+    Modal m;
+    m.dann([&](QWidget* w) {
+      gesehen << weg(w, 8);
+      QCOMPARE(gesehen.last(), ringsum);
+      // Left in the last group, with its choice changed by an arrow key and then abandoned.
+      auto* d = static_cast<Tdlg_optionen*>(w);
+      for (int i = 0; i < 7 && QApplication::focusWidget() != d->rgr_gleich->Knoepfe()[1]; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+      QCOMPARE(QApplication::focusWidget(), d->rgr_gleich->Knoepfe()[0]);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    m.dann([&](QWidget* w) {
+      gesehen << weg(w, 8);
+      QCOMPARE(gesehen.last(), ringsum);
+      // An arrow chooses, and Tab comes back to the new choice.
+      auto* d = static_cast<Tdlg_optionen*>(w);
+      d->rgr_zeit->Knoepfe()[1]->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+      QCOMPARE(d->rgr_zeit->ItemIndex(), 0);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), d->rgr_zeit->Knoepfe()[0]);
+      QTest::keyClick(w, Qt::Key_Escape);
+    });
+    f->act_optionenExecute(nullptr);
+    f->act_optionenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(gesehen, (QList<QStringList>{ringsum, ringsum}));
+  }
+
   void abbrechen_aendert_nichts() {
     f->spiele = 15;
     f->ziffern = 6;

@@ -215,6 +215,30 @@ class TstTastatur : public QObject {
     QVERIFY(!rib->tastatur_aktiv());
   }
 
+  // The focus mark shows the moment the ribbon takes the focus, as it does after an arrow key.
+  void fokus_sofort_sichtbar_data() {
+    QTest::addColumn<bool>("mit_f10");
+    QTest::newRow("F10") << true;
+    QTest::newRow("Alt") << false;
+  }
+  void fokus_sofort_sichtbar() {
+    QFETCH(bool, mit_f10);
+    QTabBar* leiste = rib->reiterleiste();
+    const QImage ohne = leiste->grab().toImage();
+    if (mit_f10)
+      taste(Qt::Key_F10);
+    else
+      alt_allein();
+    QCOMPARE(fokus(), QStringLiteral("Reiter Datei"));
+    const QImage sofort = leiste->grab().toImage();
+    taste(Qt::Key_Right);
+    taste(Qt::Key_Left);
+    QCOMPARE(fokus(), QStringLiteral("Reiter Datei"));
+    const QImage nach_pfeil = leiste->grab().toImage();
+    QVERIFY2(sofort != ohne, "Nach dem Betreten ist der Fokus am Reiter nicht zu sehen");
+    QVERIFY2(sofort == nach_pfeil, "Der Fokus sieht nach einer Pfeiltaste anders aus");
+  }
+
   // Alt held for a shortcut is no lone Alt: Alt+F opens the menu and leaves the ribbon alone.
   void alt_mit_taste_betritt_nicht() {
     QMenu* menu = rib->anwendungsmenue();

@@ -331,6 +331,8 @@ void TRibbon::tastatur_betreten() {
   QWidget* fokus = QApplication::focusWidget();
   vorher = fokus && fokus->window() == window() && !isAncestorOf(fokus) ? fokus : nullptr;
   tastatur = true;
+  // Entered by a key: the style marks the focus at once, not only after the first arrow key.
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
   halt_setzen({reiter->tabBar(), reiter->currentIndex()});
 }
 
