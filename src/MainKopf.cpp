@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -52,7 +53,7 @@ Tfrm_main::Tfrm_main(QWidget* parent) : QMainWindow(parent) {
   hilfe_setzen(rib_zahlfuchs, HilfeArt::Kontext, 100);
   stapel->addWidget(rib_zahlfuchs);
   spielfeld_bauen();
-  stapel->addWidget(Panel, 1);
+  stapel->addWidget(brett_ansicht, 1);
   setCentralWidget(mitte);
 
   Timer = new QTimer(this);
@@ -154,19 +155,25 @@ int begrenzt(qint64 v) { return int(std::clamp<qint64>(v, -(1 << 24), 1 << 24));
 
 }  // namespace
 
-QRect Tfrm_main::aussen_soll() const {
+QRect Tfrm_main::aussen_gewuenscht() const {
   // The values are the outer placement, frame included; what was not stored stays as it is.
   const QRect jetzt = frameGeometry();
   const int links = begrenzt(platz.links.value_or(jetzt.left()));
   const int oben = begrenzt(platz.oben.value_or(jetzt.top()));
   const int breite = begrenzt(platz.breite.value_or(jetzt.width()));
   const int hoehe = begrenzt(platz.hoehe.value_or(jetzt.height()));
-  QRect r(links, oben, std::max(breite, 1), std::max(hoehe, 1));
+  return QRect(links, oben, std::max(breite, 1), std::max(hoehe, 1));
+}
+
+QRect Tfrm_main::aussen_soll() const {
+  const QRect r = aussen_gewuenscht();
   return eingepasst(r, freie_flaeche(r));
 }
 
 void Tfrm_main::platzieren() {
   const QRect soll = aussen_soll();
+  if (platz.breite && platz.hoehe) groesse_gewuenscht = QSize(*platz.breite, *platz.hoehe);
+  groesse_eingepasst = soll.size();
   if (frameGeometry() == soll) return;
   // Without a stored position the window manager places the window first.
   if (platz.links || platz.oben || erstmals_gezeigt) move(soll.topLeft());
@@ -236,7 +243,10 @@ void Tfrm_main::FormClose(QObject*) {
       }
       // One rewrite of the store for all eight: a second copy closing at the same moment cannot
       // mix its values into these, and the disk sees one write instead of eight.
-      const QRect aussen = frameGeometry();
+      QRect aussen = frameGeometry();
+      // A size the program fitted to this screen, and the player left so, is stored as the player
+      // chose it: back on a larger screen the window has its size again.
+      if (!groesse_gewuenscht.isEmpty() && aussen.size() == groesse_eingepasst) aussen.setSize(groesse_gewuenscht);
       reg.WriteIntegers({{QStringLiteral("left"), aussen.left()},
                          {QStringLiteral("top"), aussen.top()},
                          {QStringLiteral("width"), aussen.width()},

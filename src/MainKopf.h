@@ -18,6 +18,7 @@ class QIcon;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QScrollArea;
 class QStatusBar;
 class QTimer;
 class TRibbon;
@@ -183,6 +184,8 @@ class Tfrm_main : public QMainWindow {
   // The four option members as one value, and back.
   kern::Optionen optionen() const;
   void optionen_setzen(const kern::Optionen& o);
+  // The row the next guess goes into, with the row scored before it, scrolled into view.
+  void reihe_im_blick();
   // The rows and positions, and the clock, as the options in force want them.
   void spielfeld_nach_optionen();
   void uhr_nach_optionen();
@@ -197,8 +200,9 @@ class Tfrm_main : public QMainWindow {
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
 
-  // The stored outer placement, fitted to the screen; applied before the first showing and met
-  // to the pixel once the frame is known.
+  // The stored outer placement, and that placement fitted to the screen: applied before the
+  // first showing and met to the pixel once the frame is known.
+  QRect aussen_gewuenscht() const;
   QRect aussen_soll() const;
   void platzieren();
 
@@ -216,6 +220,10 @@ class Tfrm_main : public QMainWindow {
   QList<kern::Spielende> ungezaehlt;  // games not yet in the store
 
   bool erstmals_gezeigt = false;
+  // Where the window is smaller than the board, the board scrolls in it.
+  QScrollArea* brett_ansicht = nullptr;
+  // The outer size as stored, and what the program made of it to fit the screen.
+  QSize groesse_gewuenscht, groesse_eingepasst;
   struct {
     std::optional<int> links, oben, breite, hoehe;
   } platz;

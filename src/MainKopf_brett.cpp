@@ -4,9 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
+#include <algorithm>
 
 #include "MainKopf.h"
 #include "plattform/Ereignisse.h"
@@ -69,7 +73,7 @@ QLineEdit* zelle(QWidget* eltern, const QString& name, int links, int oben, cons
 }  // namespace
 
 void Tfrm_main::spielfeld_bauen() {
-  Panel = new QFrame(this);
+  Panel = new QFrame;
   Panel->setObjectName(QStringLiteral("Panel"));
   Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel->setMinimumSize(0, 0);
@@ -105,6 +109,24 @@ void Tfrm_main::spielfeld_bauen() {
          {edt_sp[r][0], edt_sp[r][1], edt_sp[r][2], edt_sp[r][3], edt_sp[r][4], edt_sp[r][5], edt_w[r], edt_s[r]})
       connect(e, &QLineEdit::textChanged, this, [this, r] { lbl_spiel[r]->setAccessibleName(reihe_gesprochen(r)); });
   }
+
+  // The board keeps its layout. A window smaller than the board scrolls it instead of cutting off
+  // its lower rows; at the designed size nothing scrolls and the board fills the space.
+  QRect umfang;
+  for (QObject* o : Panel->children())
+    if (auto* w = qobject_cast<QWidget*>(o)) umfang |= w->geometry();
+  Panel->setMinimumSize(umfang.right() + 1 + umfang.left(), umfang.bottom() + 1 + umfang.top());
+  brett_ansicht = new QScrollArea(this);
+  brett_ansicht->setObjectName(QStringLiteral("brett_ansicht"));
+  brett_ansicht->setFrameShape(QFrame::NoFrame);
+  brett_ansicht->setFocusPolicy(Qt::NoFocus);
+  brett_ansicht->setWidgetResizable(true);
+  brett_ansicht->setWidget(Panel);
+  // The range changes as the window is resized, once the new size is known.
+  connect(brett_ansicht->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { reihe_im_blick(); });
+  // A scored guess fills its row's last cell; a new game or an opened file refills the board.
+  for (QLineEdit* e : edt_s)
+    connect(e, &QLineEdit::textChanged, this, [this] { QTimer::singleShot(0, this, [this] { reihe_im_blick(); }); });
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -152,6 +174,19 @@ void Tfrm_main::spielfeld_leeren() {
     edt_s[r]->clear();
   }
   StatusPanel[1]->setText(QStringLiteral("00:00:00"));
+}
+
+void Tfrm_main::reihe_im_blick() {
+  const int r = static_cast<int>(std::min<quint32>(spiel_nr, REIHEN - 1));
+  // A row's cells and captions lie between 11 and 33 pixels below its pitch; a little room around.
+  const int oben = REIHENABSTAND * (REIHEN - 1 - r) + 11 - 4;
+  const int unten = oben + 23 + 8 + (r > 0 ? REIHENABSTAND : 0);
+  QScrollBar* leiste = brett_ansicht->verticalScrollBar();
+  const int sicht = brett_ansicht->viewport()->height();
+  int wert = leiste->value();
+  if (unten > wert + sicht) wert = unten - sicht;
+  if (oben < wert) wert = oben;
+  leiste->setValue(wert);
 }
 
 void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {

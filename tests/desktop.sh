@@ -2,14 +2,16 @@
 # A real desktop for the suites that need a window manager: Xvfb and openbox, started once
 # before those suites and stopped after them (CTest fixture "desktop", see tests/CMakeLists.txt).
 #
-#   desktop.sh start ORDNER    starts both; writes the display (":N") to ORDNER/anzeige
-#   desktop.sh stop ORDNER     stops both
+#   desktop.sh start ORDNER [BxHxT]   starts both, on a screen of that size (1280x1024x24 unless
+#                                     given); writes the display (":N") to ORDNER/anzeige
+#   desktop.sh stop ORDNER            stops both
 #
 # tests/lauf.sh reads ORDNER/anzeige when ZF_DESKTOP names ORDNER, so a suite only sets that and
 # asks for the fixture.
 set -u
 befehl=$1
 ordner=$2
+bildschirm=${3:-1280x1024x24}
 
 stoppen() {
   pids=""
@@ -39,7 +41,7 @@ start)
   versuche=0
   while :; do
     if [ ! -e "/tmp/.X$nummer-lock" ] && [ ! -e "/tmp/.X11-unix/X$nummer" ]; then
-      Xvfb ":$nummer" -noreset -nolisten tcp -screen 0 1280x1024x24 >"$ordner/xvfb.log" 2>&1 </dev/null &
+      Xvfb ":$nummer" -noreset -nolisten tcp -screen 0 "$bildschirm" >"$ordner/xvfb.log" 2>&1 </dev/null &
       echo $! >"$ordner/xvfb.pid"
       i=0
       while [ $i -lt 50 ] && kill -0 "$(cat "$ordner/xvfb.pid")" 2>/dev/null; do
@@ -83,7 +85,7 @@ stop)
   stoppen
   ;;
 *)
-  echo "Aufruf: $0 start|stop ORDNER" >&2
+  echo "Aufruf: $0 start|stop ORDNER [BxHxT]" >&2
   exit 2
   ;;
 esac

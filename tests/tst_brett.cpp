@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -80,7 +81,8 @@ class TstBrett : public QObject {
   void fenster_und_statusleiste() {
     QCOMPARE(f->windowTitle(), QStringLiteral("Zahlfuchs"));
     QCOMPARE(f->size(), QSize(473, 648));
-    QCOMPARE(f->Panel->geometry().topLeft(), QPoint(0, 143));
+    QCOMPARE(f->Panel->mapTo(f, QPoint()), QPoint(0, 143));
+    QCOMPARE(f->Panel->size(), QSize(473, 486));
     QCOMPARE(f->panel_text(0), QStringLiteral("Mögliche Ziffern : 0 - 9"));
     QCOMPARE(f->panel_text(1), QStringLiteral("00:00:00"));
     QCOMPARE(f->panel_text(2), QString());
@@ -90,6 +92,30 @@ class TstBrett : public QObject {
     QCOMPARE(f->StatusPanel[2]->geometry(), QRect(400, 0, 48, 17));
     // Nothing in the window asks for more than its designed width.
     QVERIFY(f->minimumSizeHint().width() <= 473);
+  }
+
+  // A window lower or narrower than the board scrolls it instead of cutting rows off; the row in
+  // play, row 0 at the start of a game, is what shows. At its designed size nothing scrolls.
+  void kleines_fenster_rollt() {
+    const auto ganz_zu_sehen = [this](QWidget* w) {
+      QRect r = w->rect();
+      for (QWidget* p = w; p != f; p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+      }
+      return r.size() == w->size();
+    };
+    for (QScrollBar* s : f->findChildren<QScrollBar*>()) QVERIFY(!s->isVisible());
+    for (QSize groesse : {QSize(473, 420), QSize(300, 360), QSize(473, 648)}) {
+      f->resize(groesse);
+      QTRY_COMPARE(f->size(), groesse);
+      QTRY_VERIFY2(ganz_zu_sehen(f->lbl_spiel[0]) && ganz_zu_sehen(f->edt_sp[0][0]) && ganz_zu_sehen(f->edt_sp[0][3]),
+                   qPrintable(QStringLiteral("%1x%2").arg(groesse.width()).arg(groesse.height())));
+    }
+    // Back at the designed size, the board stands where it was designed to, whole.
+    QCOMPARE(f->Panel->mapTo(f, QPoint()), QPoint(0, 143));
+    QVERIFY(ganz_zu_sehen(f->edt_s[0]));
+    QVERIFY(ganz_zu_sehen(f->edt_w[14]));
   }
 
   void zeigen_data() {

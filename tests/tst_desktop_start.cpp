@@ -222,8 +222,12 @@ class TstDesktopStart : public QObject {
                            .arg(ist.width())
                            .arg(ist.height())));
     QVERIFY(s.beenden());
-    // What is stored next is what was shown (in the screen's own pixels when it is not scaled).
-    if (skalierung.isEmpty()) QCOMPARE(::gespeichert(), ist);
+    // Stored next: the place where it was shown (in the screen's own pixels when it is not
+    // scaled), and the size as it was chosen, which the program only fitted for this screen.
+    if (skalierung.isEmpty()) {
+      QCOMPARE(::gespeichert().topLeft(), ist.topLeft());
+      if (!werte.isEmpty()) QCOMPARE(::gespeichert().size(), QSize(werte[2], werte[3]));
+    }
   }
 
   // Two copies closed at the same moment: the store holds all eight values of one of them.
