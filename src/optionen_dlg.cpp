@@ -12,6 +12,7 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Mittig.h"
 #include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
 #include "plattform/Zugang.h"
@@ -142,6 +143,11 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
   // A group is read by its caption; its tooltip would only say that again. Only the clock's long
   // hint tells more than its caption.
   rgr_zeit->setAccessibleDescription(rgr_zeit->statusTip().trimmed());
+}
+
+void Tdlg_optionen::setVisible(bool visible) {
+  if (visible && !isVisible()) ueber_hauptfenster_zentrieren(this);
+  QDialog::setVisible(visible);
 }
 
 void Tdlg_optionen::showEvent(QShowEvent* e) {

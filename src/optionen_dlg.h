@@ -36,6 +36,8 @@ class Tdlg_optionen : public QDialog {
   QPushButton* btn_help = nullptr;
   TRadioGroup* rgr_gleich = nullptr;
 
+  void setVisible(bool visible) override;
+
  protected:
   void showEvent(QShowEvent* e) override;
 };

@@ -18,9 +18,9 @@
 #include <algorithm>
 
 #include "plattform/Anwendung.h"
-#include "plattform/Bildschirm.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Mittig.h"
 #include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
 #include "plattform/Zugang.h"
@@ -234,17 +234,7 @@ void Tdlg_spiel::kacheln_anpassen() {
 
 void Tdlg_spiel::setVisible(bool visible) {
   if (visible && !kacheln_angepasst) kacheln_anpassen();
-  QWidget* haupt = parentWidget() ? parentWidget()->window() : nullptr;
-  if (visible && !isVisible() && haupt) {
-    // With its window in place the frame is known, so the frame is what gets centred.
-    if (!testAttribute(Qt::WA_WState_Created)) create();
-    QRect r = frameGeometry();
-    r.moveCenter(haupt->frameGeometry().center());
-    // Wider than the main window: near a screen edge, centring alone would push it off the screen.
-    // Only moved: a dialog larger than the screen keeps its top left corner on it.
-    if (const QScreen* bildschirm = haupt->screen()) r = eingepasst(r, bildschirm->availableGeometry());
-    move(r.topLeft());
-  }
+  if (visible && !isVisible()) ueber_hauptfenster_zentrieren(this);
   const bool oeffnen = visible && !isVisible();
   QDialog::setVisible(visible);
   if (oeffnen) {
