@@ -1,5 +1,6 @@
 #include "info_dlg.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -78,13 +79,16 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   setTabOrder(lll_info, btn_ok);
 
   // A substitute font may run wider than the one the layout was drawn for; narrow the longest
-  // lines rather than let the panel cut them off.
-  const int rand = Panel1->contentsRect().right() - 4;
+  // lines rather than let the panel cut them off. Measured again at each step: a narrowed font
+  // does not shrink in proportion, and the lines must keep clear of the frame, not touch it.
+  const qreal frei_bis = Panel1->contentsRect().right() + 1 - 6;
   for (QLabel* l : {lbl_text, lab_text_1, Copyright}) {
-    const int breite = l->fontMetrics().horizontalAdvance(l->text());
-    if (l->x() + breite <= rand) continue;
     QFont schmal = l->font();
-    schmal.setStretch(std::max<int>(QFont::ExtraCondensed, 100 * (rand - l->x()) / breite));
+    for (int dehnung = 100;
+         dehnung > QFont::ExtraCondensed && l->x() + QFontMetricsF(schmal).horizontalAdvance(l->text()) > frei_bis;
+         dehnung -= 2)
+      schmal.setStretch(dehnung - 2);
+    if (schmal == l->font()) continue;
     l->setFont(schmal);
     l->adjustSize();
   }

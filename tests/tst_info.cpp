@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -102,6 +103,39 @@ class TstInfo : public QObject {
     frm.act_information->trigger();
     QVERIFY(m.fertig());
     QCOMPARE(m.titel, QStringList{QStringLiteral("Info")});
+  }
+
+  // Every line stands clear of the panel's edge, the two warning lines above all, in the pixels
+  // the screen shows: at 1x here and at 2x in tst_info_2x, where the font is drawn otherwise.
+  void zeilen_frei_vom_rand() {
+    Tdlg_info dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QImage bild = dlg.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = bild.devicePixelRatio();
+    QCOMPARE(dpr, dlg.devicePixelRatioF());
+    // The panel's own colour: the most common one.
+    QHash<QRgb, int> anzahl;
+    for (int y = 0; y < bild.height(); ++y)
+      for (int x = 0; x < bild.width(); ++x) ++anzahl[bild.pixel(x, y)];
+    QRgb grund = 0;
+    for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+      if (it.value() > anzahl.value(grund)) grund = it.key();
+    const auto tinte = [grund](QRgb p) {
+      return qAbs(qRed(p) - qRed(grund)) + qAbs(qGreen(p) - qGreen(grund)) + qAbs(qBlue(p) - qBlue(grund)) > 60;
+    };
+    const int innen_rechts = dlg.Panel1->contentsRect().right();
+    for (QLabel* l : {dlg.ProductName, dlg.Version, dlg.lbl_text, dlg.lab_text_1, dlg.Copyright, dlg.Label1,
+                      dlg.lll_info, dlg.Comments}) {
+      int rechts = -1;
+      const QRect g = l->geometry();
+      for (int y = int(g.top() * dpr); y < int((g.bottom() + 1) * dpr); ++y)
+        for (int x = int(g.left() * dpr); x < int((innen_rechts + 1) * dpr); ++x)
+          if (tinte(bild.pixel(x, y))) rechts = std::max(rechts, x);
+      QVERIFY2(rechts >= 0, qPrintable(l->objectName()));
+      const qreal frei = (innen_rechts + 1) - (rechts + 1) / dpr;
+      QVERIFY2(frei >= 3, qPrintable(QStringLiteral("%1: %2 px bis zum Rand").arg(l->objectName()).arg(frei)));
+    }
   }
 
   void bei_jedem_zeigen_neu_und_danach_weg() {
