@@ -1,9 +1,11 @@
 // The pictures the commands and the window show: the right file for each size, read when drawn.
+#include <QDir>
 #include <QIcon>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
 
+#include "Kontrast.h"
 #include "MainKopf.h"
 #include "Testmain.h"
 #include "plattform/Bild.h"
@@ -107,6 +109,38 @@ class TstBilder : public QObject {
     Tfrm_main f;
     QCOMPARE(gezeigt(f.windowIcon(), groesse, 1.0), datei(name));
     QCOMPARE(f.windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+  }
+
+  // Every command picture stays visible on the grounds it is drawn on, light and dark desktops
+  // alike: no part of it farther than one outline from something with 3:1 against the ground.
+  void sichtbar_auf_hell_und_dunkel_data() {
+    QTest::addColumn<QColor>("grund");
+    // The ribbon and the menus under Qt's own light colours and under a dark desktop theme.
+    QTest::newRow("hell, Menü") << QColor(0xff, 0xff, 0xff);
+    QTest::newRow("hell, Band") << QColor(0xef, 0xef, 0xef);
+    QTest::newRow("dunkel, Band") << QColor(0x32, 0x32, 0x32);
+    QTest::newRow("dunkel, Menü") << QColor(0x24, 0x24, 0x24);
+  }
+  void sichtbar_auf_hell_und_dunkel() {
+    QFETCH(QColor, grund);
+    const QStringList namen = QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("befehl_*.png")});
+    QCOMPARE(namen.size(), 14 * 6);
+    QStringList schlecht;
+    for (const QString& name : namen) {
+      const QImage bild = datei(name);
+      // The outline is one pixel wide at 16, two at 32 and three from 48 up.
+      const int kante = std::min(bild.width(), bild.height());
+      const int linie = kante < 32 ? 1 : kante < 48 ? 2 : 3;
+      // One pixel more for the soft edge of a drawn line.
+      const QList<QPoint> weg = verschwindet(bild, grund, linie + 1);
+      if (!weg.isEmpty())
+        schlecht << QStringLiteral("%1 (%2 Pixel, etwa bei %3,%4)")
+                        .arg(name)
+                        .arg(weg.size())
+                        .arg(weg.first().x())
+                        .arg(weg.first().y());
+    }
+    QVERIFY2(schlecht.isEmpty(), qPrintable(schlecht.join(QStringLiteral("; "))));
   }
 
   void zwischengroessen_und_fehlende_datei() {

@@ -13,7 +13,9 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
@@ -30,12 +32,36 @@ const QColor papier(0xFF, 0xFF, 0xFF);
 const QColor papierRand(0x6B, 0x6F, 0x78);
 const QColor gold(0xF5, 0xB8, 0x00);
 const QColor goldDunkel(0x9A, 0x6A, 0x00);
+// Lines that stand alone, with no fill beside them: a grey that keeps 3:1 on light grounds and on
+// dark ones alike.
+const QColor mittelgrau(0x80, 0x85, 0x8E);
 
 // One colour per digit, the same on the splash board and on the command images.
 QColor ziffernFarbe(int z) {
   static const std::array<QRgb, 10> farben = {0x8E6CC4, 0xE04A3A, 0x2F9E55, 0x3A7BD5, 0xE8920C,
                                               0x139DB0, 0xD6478F, 0x6B8E23, 0x8B5A2B, 0x5F7D8C};
   return QColor(farben[z]);
+}
+
+// Contrast as the web's accessibility guidelines measure it.
+double leuchtdichte(const QColor& c) {
+  auto kanal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * kanal(c.redF()) + 0.7152 * kanal(c.greenF()) + 0.0722 * kanal(c.blueF());
+}
+double kontrast(const QColor& a, const QColor& b) {
+  const double la = leuchtdichte(a), lb = leuchtdichte(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A digit's colour on a command image: the ribbon may be light or dark, and a tile without an
+// outline must keep 3:1 on both, so a colour that would not is made just so much darker or lighter.
+// The splash and the program picture keep the colours as they are.
+QColor befehlsFarbe(int z) {
+  const QColor hell(0xEF, 0xEF, 0xEF), dunkel(0x32, 0x32, 0x32);
+  QColor c = ziffernFarbe(z);
+  for (int i = 0; i < 40 && kontrast(c, hell) < 3.05; ++i) c = c.darker(101);
+  for (int i = 0; i < 40 && kontrast(c, dunkel) < 3.05; ++i) c = c.lighter(101);
+  return c;
 }
 
 const char* const schriftName = "DejaVu Sans";
@@ -230,7 +256,7 @@ struct Raster {
   }
 
   void zifferKachel(qreal x, qreal y, qreal w, qreal hoehe, int ziffer) const {
-    const QColor farbe = ziffernFarbe(ziffer);
+    const QColor farbe = befehlsFarbe(ziffer);
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(farbe.darker(140));
@@ -296,7 +322,7 @@ struct Raster {
     koerper.lineTo(x + g - e, y + g - e);
     koerper.lineTo(x + e, y + g - e);
     koerper.closeSubpath();
-    form(koerper, QColor(0x2E, 0x6F, 0xD0), QColor(0x16, 0x3A, 0x78));
+    form(koerper, QColor(0x3D, 0x83, 0xE0), QColor(0x16, 0x3A, 0x78));
     // Shutter and its window.
     flaeche(x + qRound(3 * k), y + t(), qRound(7 * k), qRound(5 * k) - t(), QColor(0xD5, 0xDB, 0xE2));
     flaeche(x + qRound(7 * k), y + qRound(1 * k) + t(), qRound(2 * k), qRound(3 * k) - t(), QColor(0x16, 0x3A, 0x78));
@@ -349,9 +375,9 @@ void neu(const Raster& r) {
 }
 
 void beenden(const Raster& r) {
-  const QColor holz(0x9A, 0x5B, 0x2E), holzDunkel(0x5C, 0x33, 0x16);
-  // Door frame with the dark opening.
-  r.kasten(QRectF(1, 0, 9, 16), QColor(0x2E, 0x24, 0x1E), holzDunkel);
+  const QColor holz(0xB8, 0x73, 0x3F), holzDunkel(0x5C, 0x33, 0x16);
+  // Door frame with the dark opening; the frame light enough to show on a dark ground.
+  r.kasten(QRectF(1, 0, 9, 16), QColor(0x2E, 0x24, 0x1E), holz);
   // Door leaf swung open towards the viewer.
   const qreal e = r.h();
   QPainterPath blatt;
@@ -435,7 +461,7 @@ void spielenKurz(const Raster& r) {
 }
 
 void info(const Raster& r) {
-  r.kreis(QRectF(0, 0, 16, 16), QColor(0x2F, 0x74, 0xD0), QColor(0x17, 0x40, 0x80));
+  r.kreis(QRectF(0, 0, 16, 16), QColor(0x3D, 0x83, 0xE0), QColor(0x17, 0x40, 0x80));
   static const char* const i[10] = {".##.", ".##.", "....", "###.", ".##.", ".##.", ".##.", ".##.", ".##.", "####"};
   r.zeichen(QRectF(0, 0, 16, 16.5), QStringLiteral("i"), Qt::white, i, 10, 11.5);
 }
@@ -471,29 +497,29 @@ void oeffnen(const Raster& r) {
 }
 
 void regler(const Raster& r, int anzahl) {
-  const QColor spur(0x6B, 0x6F, 0x78);
+  const QColor spur = mittelgrau;
   if (anzahl == 3) {
     const int knopfX[3] = {9, 2, 6};
     for (int i = 0; i < 3; ++i) {
       r.flaeche(1, 2 + 5 * i, 14, 1, spur);
-      r.kasten(QRectF(knopfX[i], 5 * i, 5, 5), ziffernFarbe(i + 1), kontur, r.s > 1 ? 0.75 : 0);
+      r.kasten(QRectF(knopfX[i], 5 * i, 5, 5), befehlsFarbe(i + 1), kontur, r.s > 1 ? 0.75 : 0);
     }
   } else {
     const int knopfX[2] = {9, 2};
     for (int i = 0; i < 2; ++i) {
       r.flaeche(0, 3 + 7 * i, 16, 2, spur);
-      r.kasten(QRectF(knopfX[i], 1 + 7 * i, 5, 6), ziffernFarbe(i + 1), kontur, r.s > 1 ? 0.75 : 0);
+      r.kasten(QRectF(knopfX[i], 1 + 7 * i, 5, 6), befehlsFarbe(i + 1), kontur, r.s > 1 ? 0.75 : 0);
     }
   }
 }
 
 // Statistics: three bars of a chart on its axes.
 void statistik(const Raster& r) {
-  const QColor achse(0x4A, 0x4E, 0x56);
+  const QColor achse = mittelgrau;
   const int hoehen[3] = {6, 13, 9};
   for (int i = 0; i < 3; ++i) {
     const qreal x = 3 + i * 4.5;
-    r.kasten(QRectF(x, 15 - hoehen[i], 4, hoehen[i]), ziffernFarbe(i + 1), ziffernFarbe(i + 1).darker(150));
+    r.kasten(QRectF(x, 15 - hoehen[i], 4, hoehen[i]), befehlsFarbe(i + 1), befehlsFarbe(i + 1).darker(150));
   }
   r.flaeche(0, 15, 16, 1, achse);
   r.flaeche(1, 0, 1, 16, achse);
@@ -508,10 +534,11 @@ void analyse(const Raster& r) {
   r.p.setBrush(QColor(0xD8, 0xEC, 0xFF, 150));
   r.p.drawEllipse(glas.adjusted(r.h(), r.h(), -r.h(), -r.h()));
   r.p.restore();
-  r.p.setPen(QPen(kontur, r.t() * 1.5));
+  // Rim and handle stand out on the ground, light or dark, where the tile is not behind them.
+  r.p.setPen(QPen(mittelgrau, r.t() * 1.5));
   r.p.setBrush(Qt::NoBrush);
   r.p.drawEllipse(glas.adjusted(r.h(), r.h(), -r.h(), -r.h()));
-  r.p.setPen(QPen(kontur, 2.5, Qt::SolidLine, Qt::RoundCap));
+  r.p.setPen(QPen(mittelgrau, 2.5, Qt::SolidLine, Qt::RoundCap));
   r.p.drawLine(QPointF(12.6, 11.6), QPointF(15, 14.5));
 }
 
