@@ -10,7 +10,7 @@ PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations
           libqt6network6 libgl-dev fonts-dejavu-core zlib1g-dev \
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev \
           desktop-file-utils appstream man-db qt6-gtk-platformtheme \
-          at-spi2-core dbus-daemon python3-pyatspi libxtst6
+          at-spi2-core dbus-daemon python3-pyatspi libxtst6 weston qt6-wayland
 
 .PHONY: all run test deps build clean bench test-asan fuzz deb
 

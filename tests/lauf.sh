@@ -13,6 +13,11 @@ if [ -n "${ZF_DESKTOP:-}" ]; then
   DISPLAY=$(cat "$ZF_DESKTOP/anzeige") || exit 1
   export DISPLAY
 fi
+# And the Wayland suite its compositor (tests/wayland.sh).
+if [ -n "${ZF_WAYLAND:-}" ]; then
+  WAYLAND_DISPLAY=$(cat "$ZF_WAYLAND/anzeige") || exit 1
+  export WAYLAND_DISPLAY
+fi
 "$@"
 rc=$?
 rm -rf "$wurzel"
