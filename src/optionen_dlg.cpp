@@ -146,7 +146,10 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
 }
 
 void Tdlg_optionen::setVisible(bool visible) {
-  if (visible && !isVisible()) ueber_hauptfenster_zentrieren(this);
+  if (visible && !isVisible()) {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    ueber_hauptfenster_zentrieren(this);
+  }
   QDialog::setVisible(visible);
 }
 

@@ -234,7 +234,10 @@ void Tdlg_spiel::kacheln_anpassen() {
 
 void Tdlg_spiel::setVisible(bool visible) {
   if (visible && !kacheln_angepasst) kacheln_anpassen();
-  if (visible && !isVisible()) ueber_hauptfenster_zentrieren(this);
+  if (visible && !isVisible()) {
+    if (!testAttribute(Qt::WA_WState_Created)) create();
+    ueber_hauptfenster_zentrieren(this);
+  }
   const bool oeffnen = visible && !isVisible();
   QDialog::setVisible(visible);
   if (oeffnen) {

@@ -24,7 +24,9 @@ void zentrieren(QWidget* dialog, const QWidget* haupt, const QMargins& rahmen) {
     aussen.moveLeft(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() - aussen.width() + 1)));
     aussen.moveTop(std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() - aussen.height() + 1)));
   }
-  dialog->setGeometry(QRect(aussen.topLeft() + QPoint(rahmen.left(), rahmen.top()), dialog->size()));
+  // move() places the frame where it knows the frame, and the client where it does not yet.
+  const QPoint innen = aussen.topLeft() + QPoint(rahmen.left(), rahmen.top());
+  dialog->move(innen - (dialog->geometry().topLeft() - dialog->pos()));
 }
 
 // Centres once more when the dialog is first on the screen, if its frame is not the one guessed.
@@ -57,8 +59,6 @@ class Nachzentrieren : public QObject {
 void ueber_hauptfenster_zentrieren(QWidget* dialog) {
   QWidget* haupt = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
   if (!haupt) return;
-  // The native window exists from here on, so the frame can be asked for and the place set.
-  dialog->winId();
   QMargins rahmen = rahmen_von(dialog);
   const bool unbekannt = rahmen.isNull();
   if (unbekannt) rahmen = rahmen_von(haupt);
