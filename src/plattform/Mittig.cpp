@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "plattform/Bildschirm.h"
+
 namespace {
 
 QMargins rahmen_von(const QWidget* w) {
@@ -19,11 +21,8 @@ void zentrieren(QWidget* dialog, const QWidget* haupt, const QMargins& rahmen) {
   QRect aussen(QPoint(), dialog->size().grownBy(rahmen));
   aussen.moveCenter(haupt->frameGeometry().center());
   // Wider than the main window: near a screen edge, centring alone would push it off the screen.
-  if (const QScreen* bildschirm = haupt->screen()) {
-    const QRect frei = bildschirm->availableGeometry();
-    aussen.moveLeft(std::clamp(aussen.left(), frei.left(), std::max(frei.left(), frei.right() - aussen.width() + 1)));
-    aussen.moveTop(std::clamp(aussen.top(), frei.top(), std::max(frei.top(), frei.bottom() - aussen.height() + 1)));
-  }
+  // Only moved: a dialog larger than the screen keeps its top left corner on it.
+  if (const QScreen* bildschirm = haupt->screen()) aussen = eingepasst(aussen, bildschirm->availableGeometry());
   // move() places the frame where it knows the frame, and the client where it does not yet.
   const QPoint innen = aussen.topLeft() + QPoint(rahmen.left(), rahmen.top());
   dialog->move(innen - (dialog->geometry().topLeft() - dialog->pos()));
