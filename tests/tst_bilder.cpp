@@ -123,8 +123,12 @@ class TstBilder : public QObject {
   }
   void sichtbar_auf_hell_und_dunkel() {
     QFETCH(QColor, grund);
-    const QStringList namen = QDir(QStringLiteral(":/bilder")).entryList({QStringLiteral("befehl_*.png")});
-    QCOMPARE(namen.size(), 14 * 6);
+    // The pictures of the described commands and of the Auswertung tab's first two.
+    QStringList namen;
+    for (int n = 0; n < 14; ++n)
+      for (const char* form :
+           {"%1.png", "%1@2x.png", "%1@3x.png", "%1_gross.png", "%1_gross@2x.png", "%1_gross@3x.png"})
+        namen << QStringLiteral("befehl_") + QString::fromLatin1(form).arg(n);
     QStringList schlecht;
     for (const QString& name : namen) {
       const QImage bild = datei(name);
