@@ -42,6 +42,13 @@ class TestKernAblage : public QObject {
                          << "3:0102030405";
     QTest::newRow("hex(4) mit einem Byte") << typen << "dword_kurz"
                                            << "4:2a";
+    // Two digits to a byte, always.
+    QTest::newRow("hex mit einer Ziffer") << typen << "eine_ziffer"
+                                          << "-";
+    QTest::newRow("hex ungerader Laenge") << typen << "ungerade"
+                                          << "-";
+    QTest::newRow("hex mit halbem Byte vorn") << typen << "halbes_byte"
+                                              << "-";
     QTest::newRow("hex(b)") << typen << "qword"
                             << "11:0100000000000000";
     QTest::newRow("fortgesetzte Zeile") << typen << "fortgesetzt"
