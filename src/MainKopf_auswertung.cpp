@@ -38,7 +38,7 @@ void Tfrm_main::spielende_festhalten(bool gewonnen) {
 
   const kern::Spielart art = optionen().spielart();
   if (!optionen().gezaehlt()) return;
-  ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden};
+  ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden, mit_tipp};
   // Written now, so a crash later loses nothing; what fails is tried again with the next game.
   statistik_nachtragen();
 }

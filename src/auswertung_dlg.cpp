@@ -122,12 +122,14 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
     return l;
   };
   lbl_gewonnen = wertfeld("lbl_gewonnen");
+  lbl_mit_tipp = wertfeld("lbl_mit_tipp");
   lbl_verloren = wertfeld("lbl_verloren");
   lbl_serie = wertfeld("lbl_serie");
   lbl_beste_serie = wertfeld("lbl_beste_serie");
   lbl_bestzeit = wertfeld("lbl_bestzeit");
   auto* zahlen = new QFormLayout;
   zahlen->addRow(QStringLiteral("Gewonnen:"), lbl_gewonnen);
+  zahlen->addRow(tr("davon mit Tipp:"), lbl_mit_tipp);
   zahlen->addRow(QStringLiteral("Verloren:"), lbl_verloren);
   zahlen->addRow(QStringLiteral("Siege in Folge, zurzeit:"), lbl_serie);
   zahlen->addRow(QStringLiteral("Siege in Folge, längste Serie:"), lbl_beste_serie);
@@ -173,6 +175,7 @@ void Tdlg_statistik::anzeigen() {
   if (i < 0 || i >= eintraege.size()) return;
   const auto& [art, s] = eintraege[i];
   lbl_gewonnen->setText(QString::number(s.gewonnen));
+  lbl_mit_tipp->setText(QString::number(s.mit_tipp));
   lbl_verloren->setText(QString::number(s.verloren));
   lbl_serie->setText(QString::number(s.serie));
   lbl_beste_serie->setText(QString::number(s.beste_serie));

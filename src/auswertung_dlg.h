@@ -39,6 +39,7 @@ class Tdlg_statistik : public QDialog {
 
   QComboBox* cmb_spielart;
   QLabel* lbl_gewonnen;
+  QLabel* lbl_mit_tipp;  // wins in which the hint was shown
   QLabel* lbl_verloren;
   QLabel* lbl_serie;
   QLabel* lbl_beste_serie;

@@ -13,6 +13,7 @@
 #include "Spielfenster.h"
 #include "Spielzug.h"
 #include "Testmain.h"
+#include "auswertung_dlg.h"
 #include "kern/Regeln.h"
 #include "kern/Tipp.h"
 #include "plattform/Hilfe.h"
@@ -72,11 +73,29 @@ class TstTipp : public QObject {
 
   void code_setzen(Ziffern code) { std::copy(code.begin(), code.end(), f->gesucht); }
 
-  void zug(Ziffern tipp) {
+  // One guess through the play command; a winning one is answered at its end message.
+  void zug(Ziffern tipp, bool gewinnt = false) {
     Modal m;
     m.dann(tippen(tipp));
+    if (gewinnt) m.druecke(QStringLiteral("OK"));
     f->act_play->trigger();
     QVERIFY(m.fertig());
+  }
+
+  // The statistics window's figures for the kind of game in force: won, of which with the hint,
+  // best time.
+  QStringList statistik() {
+    QStringList werte;
+    Modal m;
+    m.dann([&werte](QWidget* w) {
+      auto* d = qobject_cast<Tdlg_statistik*>(w);
+      if (!d) return QTest::qFail("Kein Statistikfenster", __FILE__, __LINE__);
+      werte << d->lbl_gewonnen->text() << d->lbl_mit_tipp->text() << d->lbl_bestzeit->text();
+      klicke(w, QStringLiteral("&Schließen"));
+    });
+    f->act_statistik->trigger();
+    if (!m.fertig()) QTest::qFail("Statistikfenster nicht beantwortet", __FILE__, __LINE__);
+    return werte;
   }
 
   // Scores row k from the keyboard: the focus stands in its "gut" field, Tab leads to "richtig",
@@ -238,6 +257,27 @@ class TstTipp : public QObject {
       QVERIFY(m.fertig());
     }
     QVERIFY(!f->mit_tipp);
+  }
+
+  // A game won after the hint was shown counts as a win, is marked, and never sets the best time;
+  // the next win without it does.
+  void statistik_mit_tipp() {
+    f->zeit = true;
+    code_setzen({4, 1, 8, 0, 6, 3});
+    zug({1, 2, 3, 4, 5, 6});
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    f->act_tipp->trigger();
+    QVERIFY(m.fertig());
+    zug({4, 1, 8, 0, 6, 3}, true);
+    QCOMPARE(statistik(), (QStringList{"1", "1", "–"}));
+    QVERIFY(ablage().contains("mit_tipp=1"));
+
+    code_setzen({4, 1, 8, 0, 6, 3});
+    zug({4, 1, 8, 0, 6, 3}, true);
+    const QStringList s = statistik();
+    QCOMPARE(s.mid(0, 2), (QStringList{"2", "1"}));
+    QVERIFY2(s.value(2) != QStringLiteral("–"), qPrintable(s.join(u'/')));
   }
 
   // Where there is nothing to advise, the box says why and offers nothing to take over.

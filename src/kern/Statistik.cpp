@@ -61,6 +61,12 @@ void Statistik::zaehlen(const Spielende& e) {
   }
   erhoehen(serie);
   beste_serie = std::max(beste_serie, serie);
+  if (e.mit_tipp) {
+    // Never more than the wins, or the record would read as damaged.
+    if (mit_tipp < gewonnen) ++mit_tipp;
+    // A time helped by the hint is no best time.
+    return;
+  }
   if (e.mit_uhr && (!bestzeit || e.sekunden < *bestzeit)) bestzeit = e.sekunden;
 }
 
@@ -74,21 +80,30 @@ QString Statistik::text() const {
                   .arg(beste_serie)
                   .arg(zuege.join(u','));
   if (bestzeit) t += QStringLiteral(" bestzeit=%1").arg(*bestzeit);
+  // Only when there is something to say, so a record without hints stays as it always was.
+  if (mit_tipp) t += QStringLiteral(" mit_tipp=%1").arg(mit_tipp);
   return t;
 }
 
 Statistik Statistik::aus_text(const QString& text) {
   Statistik s;
   const QStringList teile = text.split(u' ');
+  // Five fields always, then each of the optional ones at most once, in this order.
   const QStringList namen = {QStringLiteral("gewonnen"),    QStringLiteral("verloren"), QStringLiteral("serie"),
-                             QStringLiteral("beste_serie"), QStringLiteral("zuege"),    QStringLiteral("bestzeit")};
-  if (teile.size() != namen.size() && teile.size() != namen.size() - 1) return {};
-  for (qsizetype i = 0; i < teile.size(); ++i) {
+                             QStringLiteral("beste_serie"), QStringLiteral("zuege"),    QStringLiteral("bestzeit"),
+                             QStringLiteral("mit_tipp")};
+  constexpr qsizetype PFLICHT = 5;
+  if (teile.size() < PFLICHT || teile.size() > namen.size()) return {};
+  qsizetype feld = 0;  // the name the next part may have, at the earliest
+  for (qsizetype i = 0; i < teile.size(); ++i, ++feld) {
     const qsizetype gleich = teile[i].indexOf(u'=');
-    if (gleich < 0 || teile[i].left(gleich) != namen[i]) return {};
+    if (gleich < 0) return {};
+    const QString name = teile[i].left(gleich);
+    while (feld >= PFLICHT && feld < namen.size() && name != namen[feld]) ++feld;
+    if (feld >= namen.size() || name != namen[feld]) return {};
     const QString wert = teile[i].mid(gleich + 1);
     quint32 zahl = 0;
-    if (i == 4) {
+    if (feld == 4) {
       const QStringList zuege = wert.split(u',');
       if (zuege.size() != MAX_ZUEGE) return {};
       for (int k = 0; k < MAX_ZUEGE; ++k)
@@ -96,7 +111,7 @@ Statistik Statistik::aus_text(const QString& text) {
       continue;
     }
     if (!zahl_lesen(wert, zahl)) return {};
-    switch (i) {
+    switch (feld) {
       case 0:
         s.gewonnen = zahl;
         break;
@@ -109,15 +124,19 @@ Statistik Statistik::aus_text(const QString& text) {
       case 3:
         s.beste_serie = zahl;
         break;
-      default:
+      case 5:
         s.bestzeit = zahl;
+        break;
+      default:
+        s.mit_tipp = zahl;
         break;
     }
   }
   // Counts that contradict each other were not written by us.
   quint64 summe = 0;
   for (quint32 n : s.nach_zuegen) summe += n;
-  if (summe != s.gewonnen || s.serie > s.beste_serie || s.beste_serie > s.gewonnen || (s.bestzeit && !s.gewonnen))
+  if (summe != s.gewonnen || s.serie > s.beste_serie || s.beste_serie > s.gewonnen || (s.bestzeit && !s.gewonnen) ||
+      s.mit_tipp > s.gewonnen)
     return {};
   return s;
 }

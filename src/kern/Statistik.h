@@ -36,6 +36,7 @@ struct Spielende {
   quint32 zuege = 0;  // guesses made
   bool mit_uhr = false;
   quint32 sekunden = 0;
+  bool mit_tipp = false;  // the hint was shown during the game
 };
 
 struct Statistik {
@@ -44,7 +45,8 @@ struct Statistik {
   quint32 serie = 0;                    // wins in a row up to now
   quint32 beste_serie = 0;              // the longest such run
   quint32 nach_zuegen[MAX_ZUEGE] = {};  // [k]: wins that took k + 1 guesses
-  std::optional<quint32> bestzeit;      // seconds, only from wins with the clock on
+  std::optional<quint32> bestzeit;      // seconds, only from wins with the clock on and no hint
+  quint32 mit_tipp = 0;                 // wins in which the hint was shown
 
   void zaehlen(const Spielende& e);
   bool leer() const { return *this == Statistik{}; }

@@ -5,11 +5,14 @@
 namespace {
 
 // A row of game ends, e.g. "S5/83 S3 N": S = won with that many guesses (after "/" the seconds
-// on the clock; without it the clock was off), N = lost after that many guesses.
+// on the clock; without it the clock was off), N = lost after that many guesses; a "T" at the end:
+// the hint was shown in that game.
 QList<kern::Spielende> verlauf(const QString& text) {
   QList<kern::Spielende> enden;
-  for (const QString& t : text.split(u' ', Qt::SkipEmptyParts)) {
+  for (QString t : text.split(u' ', Qt::SkipEmptyParts)) {
     kern::Spielende e;
+    e.mit_tipp = t.endsWith(u'T');
+    if (e.mit_tipp) t.chop(1);
     e.gewonnen = t.startsWith(u'S');
     const QStringList teile = t.mid(1).split(u'/');
     e.zuege = teile[0].toUInt();
@@ -60,6 +63,15 @@ class TestKernStatistik : public QObject {
     QTest::newRow("Sieg mit dem letzten Versuch")
         << "S15 S12"
         << "gewonnen=2 verloren=0 serie=2 beste_serie=2 zuege=0,0,0,0,0,0,0,0,0,0,0,1,0,0,1";
+    QTest::newRow("Sieg mit Tipp: gezählt und vermerkt, aber keine Bestzeit")
+        << "S5/83T"
+        << "gewonnen=1 verloren=0 serie=1 beste_serie=1 zuege=0,0,0,0,1,0,0,0,0,0,0,0,0,0,0 mit_tipp=1";
+    QTest::newRow("schneller Sieg mit Tipp schlägt die Bestzeit nicht")
+        << "S6/100 S2/10T S3/20T S4"
+        << "gewonnen=4 verloren=0 serie=4 beste_serie=4 zuege=0,1,1,1,0,1,0,0,0,0,0,0,0,0,0 bestzeit=100 mit_tipp=2";
+    QTest::newRow("Niederlage mit Tipp: nur die Siege werden vermerkt")
+        << "N15T S3T N12"
+        << "gewonnen=1 verloren=2 serie=0 beste_serie=1 zuege=0,0,1,0,0,0,0,0,0,0,0,0,0,0,0 mit_tipp=1";
     QTest::newRow("Versuchszahl aus einer fremden Datei")
         << "S0 S40"
         << "gewonnen=2 verloren=0 serie=2 beste_serie=2 zuege=1,0,0,0,0,0,0,0,0,0,0,0,0,0,1";
@@ -105,6 +117,40 @@ class TestKernStatistik : public QObject {
     QTest::newRow("doppeltes Leerzeichen") << QString(gut).replace(" serie", "  serie");
     QTest::newRow("Leerzeichen am Ende") << gut + " ";
     QTest::newRow("Bestzeit leer") << gut + " bestzeit=";
+    QTest::newRow("mehr Siege mit Tipp als Siege") << gut + " mit_tipp=3";
+    QTest::newRow("mit Tipp vor der Bestzeit") << gut + " mit_tipp=1 bestzeit=7";
+    QTest::newRow("mit Tipp doppelt") << gut + " mit_tipp=1 mit_tipp=1";
+    QTest::newRow("mit Tipp leer") << gut + " mit_tipp=";
+    QTest::newRow("mit Tipp negativ") << gut + " bestzeit=7 mit_tipp=-1";
+  }
+
+  // Records written before the hint was counted read as they did; the new field may stand with
+  // or without a best time.
+  void lesen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<quint32>("gewonnen");
+    QTest::addColumn<int>("bestzeit");  // -1: none
+    QTest::addColumn<quint32>("mit_tipp");
+    const QString gut =
+        QStringLiteral("gewonnen=2 verloren=1 serie=1 beste_serie=1 zuege=0,1,1,0,0,0,0,0,0,0,0,0,0,0,0");
+    QTest::newRow("früher geschrieben, ohne Bestzeit") << gut << 2u << -1 << 0u;
+    QTest::newRow("früher geschrieben, mit Bestzeit") << gut + " bestzeit=7" << 2u << 7 << 0u;
+    QTest::newRow("mit Tipp, ohne Bestzeit") << gut + " mit_tipp=2" << 2u << -1 << 2u;
+    QTest::newRow("mit Tipp und Bestzeit") << gut + " bestzeit=7 mit_tipp=1" << 2u << 7 << 1u;
+  }
+
+  void lesen() {
+    QFETCH(QString, text);
+    QFETCH(quint32, gewonnen);
+    QFETCH(int, bestzeit);
+    QFETCH(quint32, mit_tipp);
+    const kern::Statistik s = kern::Statistik::aus_text(text);
+    QCOMPARE(s.gewonnen, gewonnen);
+    QCOMPARE(s.bestzeit.has_value(), bestzeit >= 0);
+    if (bestzeit >= 0) QCOMPARE(*s.bestzeit, quint32(bestzeit));
+    QCOMPARE(s.mit_tipp, mit_tipp);
+    // Written back unchanged: a record that never saw a hint keeps its old form.
+    QCOMPARE(s.text(), text);
   }
 
   void beschaedigt() {
