@@ -7,6 +7,7 @@
 # make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/)
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
+          qt6-l10n-tools qt6-tools-dev \
           libqt6network6 libgl-dev fonts-dejavu-core zlib1g-dev \
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev \
           desktop-file-utils appstream man-db qt6-gtk-platformtheme \

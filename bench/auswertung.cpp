@@ -127,7 +127,7 @@ int main(int argc, char* argv[]) {
 
   Messanwendung anwendung(argc, argv);
   app = &anwendung;
-  anwendung.deutsch_laden();
+  anwendung.sprache_laden();
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
 
   frm_main = new Tfrm_main;

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
   schritt("Anwendungsobjekt");
 
   if (!gesetzt(argc, argv, "ohne-uebersetzung")) {
-    app.deutsch_laden();
+    app.sprache_laden();
     schritt("Übersetzung geladen");
   }
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));

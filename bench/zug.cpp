@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
   const int aufwaermen = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
 
   Messanwendung app(argc, argv);
-  app.deutsch_laden();
+  app.sprache_laden();
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));
 
   // The windows as the program's entry creates them; the splash plays no part in a turn.

@@ -39,7 +39,8 @@ int nummer_von(const QUrl& ziel) {
 
 Betrachter::Betrachter(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("hh"));
-  setWindowTitle(HILFE_TITEL);
+  // The title shown is the player's language; the name the game closes the viewer by stays HILFE_TITEL.
+  setWindowTitle(tr("Programm Zahlfuchs"));
   // Each instance maps its file under a root of its own, so two files never shadow each other.
   wurzel = QStringLiteral("/hh%1").arg(++zaehler);
 
@@ -94,9 +95,8 @@ QString Betrachter::hilfedatei_suchen(const QString& name, const QString& arbeit
 bool Betrachter::datei_laden(const QString& pfad) {
   const QString name = QDir::toNativeSeparators(QFileInfo(pfad).fileName());
   if (!QFileInfo::exists(pfad)) {
-    meldung(QStringLiteral("Hilfedatei nicht gefunden"),
-            QStringLiteral("Die Hilfedatei „%1“ wurde im Ordner „%2“ nicht gefunden.")
-                .arg(name, QDir::toNativeSeparators(QFileInfo(pfad).absolutePath())));
+    meldung(tr("Hilfedatei nicht gefunden"), tr("Die Hilfedatei „%1“ wurde im Ordner „%2“ nicht gefunden.")
+                                                 .arg(name, QDir::toNativeSeparators(QFileInfo(pfad).absolutePath())));
     return false;
   }
   // Qt is handed the very bytes that were checked, so a file changed meanwhile cannot slip past.
@@ -107,17 +107,24 @@ bool Betrachter::datei_laden(const QString& pfad) {
   }
   if (!gelesen || !hilfedatei::pruefen(*gelesen) ||
       !QResource::registerResource(reinterpret_cast<const uchar*>(gelesen->constData()), wurzel)) {
-    meldung(QStringLiteral("Hilfedatei beschädigt"),
-            QStringLiteral("Die Hilfedatei „%1“ ist beschädigt und kann nicht gelesen werden.").arg(name));
+    meldung(tr("Hilfedatei beschädigt"),
+            tr("Die Hilfedatei „%1“ ist beschädigt und kann nicht gelesen werden.").arg(name));
     return false;
   }
   inhalt = std::move(*gelesen);
   datei = pfad;
+  // The pages in the player's language where the file has them (a folder named by the language
+  // beside the German pages, same numbers), the German ones otherwise.
+  ordner = QStringLiteral("/hilfe");
+  if (sprache != DEUTSCH) {
+    const QString uebersetzt = ordner + QLatin1Char('/') + sprache;
+    if (!QDir(QLatin1Char(':') + wurzel + uebersetzt).entryList(QDir::Files).isEmpty()) ordner = uebersetzt;
+  }
 
   // One page per topic, named by its number.
   static const QRegularExpression seitenname(QStringLiteral("^(\\d+)\\.html$"));
   QList<int> nummern;
-  for (const QString& eintrag : QDir(QLatin1Char(':') + wurzel + QStringLiteral("/hilfe")).entryList(QDir::Files)) {
+  for (const QString& eintrag : QDir(QLatin1Char(':') + wurzel + ordner).entryList(QDir::Files)) {
     const auto treffer = seitenname.match(eintrag);
     if (treffer.hasMatch()) nummern << treffer.captured(1).toInt();
   }
@@ -125,14 +132,13 @@ bool Betrachter::datei_laden(const QString& pfad) {
   const QSignalBlocker still(themen);
   themen->clear();
   for (int n : nummern) {
-    QString titel = thema_titel(QStringLiteral(":%1/hilfe/%2.html").arg(wurzel).arg(n));
-    if (titel.isEmpty()) titel = QStringLiteral("Thema %1").arg(n);
+    QString titel = thema_titel(QStringLiteral(":%1%2/%3.html").arg(wurzel, ordner).arg(n));
+    if (titel.isEmpty()) titel = tr("Thema %1").arg(n);
     auto* item = new QListWidgetItem(titel, themen);
     item->setData(NUMMER, n);
   }
   if (nummern.isEmpty()) {
-    meldung(QStringLiteral("Hilfedatei beschädigt"),
-            QStringLiteral("Die Hilfedatei „%1“ enthält keine Themen.").arg(name));
+    meldung(tr("Hilfedatei beschädigt"), tr("Die Hilfedatei „%1“ enthält keine Themen.").arg(name));
     return false;
   }
   kontexte_lesen();
@@ -157,25 +163,25 @@ void Betrachter::kontexte_lesen() {
 
 void Betrachter::thema_zeigen(int nummer) {
   if (datei.isEmpty()) return;
-  const auto pfad = [this](int n) { return QStringLiteral(":%1/hilfe/%2.html").arg(wurzel).arg(n); };
+  const auto pfad = [this](int n) { return QStringLiteral(":%1%2/%3.html").arg(wurzel, ordner).arg(n); };
   int thema = nummer;
   if (!QFile::exists(pfad(thema)) && kontexte.contains(nummer)) thema = kontexte.value(nummer);
   if (!QFile::exists(pfad(thema))) {
     const QSignalBlocker still(themen);
     themen->setCurrentItem(nullptr);
-    meldung(QStringLiteral("Thema nicht gefunden"), QStringLiteral("Zur Nummer %1 gibt es in dieser Hilfe kein Thema. "
-                                                                   "Bitte wählen Sie links ein Thema aus.")
-                                                        .arg(nummer));
+    meldung(tr("Thema nicht gefunden"), tr("Zur Nummer %1 gibt es in dieser Hilfe kein Thema. "
+                                           "Bitte wählen Sie links ein Thema aus.")
+                                            .arg(nummer));
     return;
   }
-  seite->setSource(QUrl(QStringLiteral("qrc:%1/hilfe/%2.html").arg(wurzel).arg(thema)));
+  seite->setSource(QUrl(QStringLiteral("qrc:%1%2/%3.html").arg(wurzel, ordner).arg(thema)));
 }
 
 void Betrachter::keine_nummer(const QString& text) {
   const QSignalBlocker still(themen);
   themen->setCurrentItem(nullptr);
-  meldung(QStringLiteral("Thema nicht gefunden"),
-          QStringLiteral("„%1“ ist keine Themennummer. Bitte wählen Sie links ein Thema aus.").arg(text));
+  meldung(tr("Thema nicht gefunden"),
+          tr("„%1“ ist keine Themennummer. Bitte wählen Sie links ein Thema aus.").arg(text));
 }
 
 QString Betrachter::meldung_html(const QString& ueberschrift, const QString& text) const {

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "plattform/Shell.h"
+#include "plattform/Sprache.h"
 
 class QListWidget;
 class QUrl;
@@ -30,6 +31,9 @@ class Betrachter : public QMainWindow {
   // A command line argument that should have been a topic number but is none.
   void keine_nummer(const QString& text);
 
+  // The language of the pages shown, chosen when a file is loaded.
+  QString sprache = sprache_der_umgebung();
+
   QListWidget* themen = nullptr;
   Seite* seite = nullptr;
 
@@ -43,4 +47,5 @@ class Betrachter : public QMainWindow {
   QByteArray inhalt;         // the registered file: Qt reads from it for as long as it is registered
   QString wurzel;            // where the file's pages appear among the resources
   QHash<int, int> kontexte;  // numbers without a page of their own, and the topic each shows
+  QString ordner;            // the folder of the pages shown, inside the file
 };

@@ -1,6 +1,4 @@
 // Zahlfuchs: the program's entry.
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 
 #include "Befehlszeile.h"
@@ -26,8 +24,8 @@ int main(int argc, char* argv[]) {
 
   Anwendung app(argc, argv);
 
-  // The standard dialogs speak German like the rest of the game.
-  app.deutsch_laden();
+  // German, or English on an English desktop; Qt's own dialogs follow the same choice.
+  app.sprache_laden();
 
   return start_geschuetzt([&app] {
     QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs"));

@@ -122,7 +122,7 @@ void Tfrm_main::FormCreate(QObject*) {
   } catch (const Exception& e) {
     // Placed with what was read before the failure, and before the box opens over the window.
     platzieren();
-    meldung_fehler(e.Message + QStringLiteral(" Registry konnte nicht gelesen werden."));
+    meldung_fehler(e.Message + tr(" Registry konnte nicht gelesen werden."));
   } catch (...) {
     verdrahten();
     throw;
@@ -256,18 +256,18 @@ void Tfrm_main::FormClose(QObject*) {
                          {QStringLiteral("zeit"), zeit ? 1 : 0},
                          {QStringLiteral("doppelt"), doppelt ? 1 : 0}});
     } catch (const Exception& e) {
-      meldung_fehler(e.Message + QStringLiteral(" in Registry konnte nicht geschrieben werden."));
+      meldung_fehler(e.Message + tr(" in Registry konnte nicht geschrieben werden."));
     } catch (...) {
       aufraeumen();
       throw;
     }
     aufraeumen();
   }
-  if (spiel_aktiv && meldung_frage(QStringLiteral("Soll das angefangene Spiel gespeichert werden?"))) spiel_sichern();
+  if (spiel_aktiv && meldung_frage(tr("Soll das angefangene Spiel gespeichert werden?"))) spiel_sichern();
 }
 
 void Tfrm_main::contextMenuEvent(QContextMenuEvent* e) { pop_menu->exec(e->globalPos()); }
 
 void Tfrm_main::eventException(QObject*, const Exception& E) {
-  meldung_fehler(E.Message + QStringLiteral(". Es ist ein Fehler in der Applikation aufgetreten."));
+  meldung_fehler(E.Message + tr(". Es ist ein Fehler in der Applikation aufgetreten."));
 }

@@ -29,28 +29,33 @@ struct Befehl {
 
 // The command table of acm_zahlfuchs. A handler of nullptr is wired by the part that owns it.
 const Befehl BEFEHLE[] = {
-    {&Tfrm_main::act_new, "act_new", "Datei", "&Neu", "Neus Spiel |Neues Spiel Beginnen", 0, 103, "",
-     &Tfrm_main::act_neuExecute},
-    {&Tfrm_main::act_open, "act_open", "Datei", "&Öffnen...", "Öffnen |Öffnet ein bestehendes Spiel", 8, 103, "",
+    {&Tfrm_main::act_new, "act_new", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "&Neu"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Neus Spiel |Neues Spiel Beginnen"), 0, 103, "", &Tfrm_main::act_neuExecute},
+    {&Tfrm_main::act_open, "act_open", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "&Öffnen..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Öffnen |Öffnet ein bestehendes Spiel"), 8, 103, "",
      &Tfrm_main::act_oeffnenExecute},
-    {&Tfrm_main::act_save, "act_save", "Datei", "&Speichern", "Speichern |Speichern des Spiels", 3, 103, "",
-     &Tfrm_main::act_speichernExecute},
-    {&Tfrm_main::act_save_as, "act_save_as", "Datei", "Speichern &unter...",
-     "Speichern unter |Speichert das Spiel unter einem neuen Namen", 4, 103, "", &Tfrm_main::act_sp_unterExecute},
-    {&Tfrm_main::act_end, "act_end", "Datei", "&Beenden", "Beenden |Beendet das Spiel", 1, 101, "",
-     &Tfrm_main::act_beendenExecute},
-    {&Tfrm_main::act_play, "act_play", "Extras", "&Spiel...",
-     "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 5, 102, "", &Tfrm_main::act_spielExecute},
-    {&Tfrm_main::act_options, "act_options", "Extras", "&Optionen...", "Optionen |Optionen bearbeiten", 9, 104, "104",
-     &Tfrm_main::act_optionenExecute},
-    {&Tfrm_main::act_help, "act_help", "Hilfe", "&Hilfe", "Hilfe |Hilfe aufrufen", 7, 106, "",
-     &Tfrm_main::act_hilfeExecute},
-    {&Tfrm_main::act_information, "act_information", "Hilfe", "&Info...", "Information |Information über das Programm",
-     6, 106, "", &Tfrm_main::act_infoExecute},
-    {&Tfrm_main::kurz_spiel, "kurz_spiel", "Extras", "Spiel...",
-     "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben", 10, 103, "", &Tfrm_main::kurz_spielExecute},
-    {&Tfrm_main::kurz_optionen, "kurz_optionen", "Extras", "Optionen...", "Optionen |Optionen bearbeiten", 11, 104, "",
-     &Tfrm_main::kurz_optionenExecute},
+    {&Tfrm_main::act_save, "act_save", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "&Speichern"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Speichern |Speichern des Spiels"), 3, 103, "", &Tfrm_main::act_speichernExecute},
+    {&Tfrm_main::act_save_as, "act_save_as", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "Speichern &unter..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Speichern unter |Speichert das Spiel unter einem neuen Namen"), 4, 103, "",
+     &Tfrm_main::act_sp_unterExecute},
+    {&Tfrm_main::act_end, "act_end", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "&Beenden"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Beenden |Beendet das Spiel"), 1, 101, "", &Tfrm_main::act_beendenExecute},
+    {&Tfrm_main::act_play, "act_play", "Extras", QT_TRANSLATE_NOOP("Tfrm_main", "&Spiel..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben"), 5, 102, "",
+     &Tfrm_main::act_spielExecute},
+    {&Tfrm_main::act_options, "act_options", "Extras", QT_TRANSLATE_NOOP("Tfrm_main", "&Optionen..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Optionen |Optionen bearbeiten"), 9, 104, "104", &Tfrm_main::act_optionenExecute},
+    {&Tfrm_main::act_help, "act_help", "Hilfe", QT_TRANSLATE_NOOP("Tfrm_main", "&Hilfe"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Hilfe |Hilfe aufrufen"), 7, 106, "", &Tfrm_main::act_hilfeExecute},
+    {&Tfrm_main::act_information, "act_information", "Hilfe", QT_TRANSLATE_NOOP("Tfrm_main", "&Info..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Information |Information über das Programm"), 6, 106, "",
+     &Tfrm_main::act_infoExecute},
+    {&Tfrm_main::kurz_spiel, "kurz_spiel", "Extras", QT_TRANSLATE_NOOP("Tfrm_main", "Spiel..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Spiel eingeben |Öffnet das Fenster um ein Spiel einzugeben"), 10, 103, "",
+     &Tfrm_main::kurz_spielExecute},
+    {&Tfrm_main::kurz_optionen, "kurz_optionen", "Extras", QT_TRANSLATE_NOOP("Tfrm_main", "Optionen..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Optionen |Optionen bearbeiten"), 11, 104, "", &Tfrm_main::kurz_optionenExecute},
 };
 
 constexpr int BILDER = 12;
@@ -58,12 +63,12 @@ constexpr int BILDER = 12;
 // Commands beyond the described set. Their pictures lie beyond the image list, which keeps its
 // twelve; their help context has a topic of its own.
 const Befehl AUSWERTUNG[] = {
-    {&Tfrm_main::act_statistik, "act_statistik", "Auswertung", "Statistik...",
-     "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben", 12, 105, "",
+    {&Tfrm_main::act_statistik, "act_statistik", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Statistik..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben"), 12, 105, "",
      &Tfrm_main::act_statistikExecute},
-    {&Tfrm_main::act_analyse, "act_analyse", "Auswertung", "Analyse...",
-     "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13, 105, "",
-     &Tfrm_main::act_analyseExecute},
+    {&Tfrm_main::act_analyse, "act_analyse", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Analyse..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat"), 13, 105,
+     "", &Tfrm_main::act_analyseExecute},
     {&Tfrm_main::act_tipp, "act_tipp", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Tipp"),
      QT_TRANSLATE_NOOP("Tfrm_main", "Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät"), 14, 105, "",
      &Tfrm_main::act_tippExecute},
@@ -154,30 +159,30 @@ void Tfrm_main::ribbon_fuellen() {
   TRibbon* rib = rib_zahlfuchs;
   rib->titel_setzen(QStringLiteral("Zahlfuchs"));
 
-  rib_datei = rib->seite(QStringLiteral("rib_datei"), QStringLiteral("Datei"));
+  rib_datei = rib->seite(QStringLiteral("rib_datei"), tr("Datei"));
   hilfe_setzen(rib_datei, HilfeArt::Kontext, 100);
-  hint_setzen(rib_datei, QStringLiteral("Spielinformationen|Spielinformationen"));
-  RibbonGroup1 = rib->gruppe(rib_datei, QStringLiteral("RibbonGroup1"), QStringLiteral("Spielinformationen"), 2);
+  hint_setzen(rib_datei, tr("Spielinformationen|Spielinformationen"));
+  RibbonGroup1 = rib->gruppe(rib_datei, QStringLiteral("RibbonGroup1"), tr("Spielinformationen"), 2);
   RibbonGroup1->gross(act_new, grosses_bild(act_new));
   RibbonGroup1->gross(act_open, grosses_bild(act_open));
   RibbonGroup1->klein(act_save);
   RibbonGroup1->klein(act_save_as);
 
-  rib_anwendung = rib->seite(QStringLiteral("rib_anwendung"), QStringLiteral("Anwendung"));
+  rib_anwendung = rib->seite(QStringLiteral("rib_anwendung"), tr("Anwendung"));
   hilfe_setzen(rib_anwendung, HilfeArt::Kontext, 102);
-  RibbonGroup2 = rib->gruppe(rib_anwendung, QStringLiteral("RibbonGroup2"), QStringLiteral("Extras"), 2);
+  RibbonGroup2 = rib->gruppe(rib_anwendung, QStringLiteral("RibbonGroup2"), tr("Extras"), 2);
   RibbonGroup2->gross(act_play, grosses_bild(act_play));
   RibbonGroup2->klein(act_options);
 
-  rib_hilfe = rib->seite(QStringLiteral("rib_hilfe"), QStringLiteral("Hilfe"));
+  rib_hilfe = rib->seite(QStringLiteral("rib_hilfe"), tr("Hilfe"));
   hilfe_setzen(rib_hilfe, HilfeArt::Kontext, 106);
-  RibbonGroup3 = rib->gruppe(rib_hilfe, QStringLiteral("RibbonGroup3"), QStringLiteral("Hilfe"), 3);
+  RibbonGroup3 = rib->gruppe(rib_hilfe, QStringLiteral("RibbonGroup3"), tr("Hilfe"), 3);
   RibbonGroup3->gross(act_help, grosses_bild(act_help));
   RibbonGroup3->klein(act_information);
 
-  rib_auswertung = rib->seite(QStringLiteral("rib_auswertung"), QStringLiteral("Auswertung"));
+  rib_auswertung = rib->seite(QStringLiteral("rib_auswertung"), tr("Auswertung"));
   hilfe_setzen(rib_auswertung, HilfeArt::Kontext, 105);
-  RibbonGroup4 = rib->gruppe(rib_auswertung, QStringLiteral("RibbonGroup4"), QStringLiteral("Auswertung"), 2);
+  RibbonGroup4 = rib->gruppe(rib_auswertung, QStringLiteral("RibbonGroup4"), tr("Auswertung"), 2);
   RibbonGroup4->gross(act_statistik, grosses_bild(act_statistik));
   RibbonGroup4->gross(act_analyse, grosses_bild(act_analyse));
   RibbonGroup4->gross(act_tipp, grosses_bild(act_tipp));
@@ -190,17 +195,17 @@ void Tfrm_main::ribbon_fuellen() {
 
   RibbonApplicationMenuBar1 = rib->anwendungsmenue();
   RibbonApplicationMenuBar1->setObjectName(QStringLiteral("RibbonApplicationMenuBar1"));
-  QMenu* datei = RibbonApplicationMenuBar1->untermenue(QStringLiteral("&Datei"));
+  QMenu* datei = RibbonApplicationMenuBar1->untermenue(tr("&Datei"));
   datei->addActions({act_new, act_open, act_save, act_save_as, act_end});
-  QMenu* extras = RibbonApplicationMenuBar1->untermenue(QStringLiteral("&Extras"));
+  QMenu* extras = RibbonApplicationMenuBar1->untermenue(tr("&Extras"));
   extras->addActions({act_play, act_options});
-  RibbonApplicationMenuBar1->fussknopf(QStringLiteral("&Beenden"), QStringLiteral("Beenden |Beendet das Spiel"),
-                                       QStringLiteral("Programm schliessen"), act_end);
+  RibbonApplicationMenuBar1->fussknopf(tr("&Beenden"), tr("Beenden |Beendet das Spiel"), tr("Programm schliessen"),
+                                       act_end);
 
   RibbonQuickAccessToolbar1 = rib->schnellzugriff();
   RibbonQuickAccessToolbar1->setObjectName(QStringLiteral("RibbonQuickAccessToolbar1"));
-  rib->schnellknopf(kurz_spiel, QStringLiteral("&Spiel..."));
-  rib->schnellknopf(kurz_optionen, QStringLiteral("O&ptionen..."));
+  rib->schnellknopf(kurz_spiel, tr("&Spiel..."));
+  rib->schnellknopf(kurz_optionen, tr("O&ptionen..."));
 
   connect(rib, &TRibbon::hilfeknopf_geklickt, this, [this](QObject* s) { rib_zahlfuchsHelpButtonClick(s); });
 }

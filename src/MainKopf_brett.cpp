@@ -79,31 +79,31 @@ void Tfrm_main::spielfeld_bauen() {
   Panel->setMinimumSize(0, 0);
   hilfe_setzen(Panel, HilfeArt::Kontext, 100, QStringLiteral("Programm"));
   Panel->installEventFilter(this);
-  zugang_setzen(Panel, QStringLiteral("Spielbrett"));
+  zugang_setzen(Panel, tr("Spielbrett"));
 
   for (int r = 0; r < REIHEN; ++r) {
     const int d = REIHENABSTAND * (REIHEN - 1 - r);  // row 0 at the bottom
     const QString nr = QString::number(r);
     // Spoken without the caption's second blank, and each cell with its row, as a sighted player
     // reads them off the board.
-    const QString spiel = QStringLiteral("Spiel ") + nr;
+    const QString spiel = tr("Spiel %1").arg(nr);
     lbl_spiel[r] =
         beschriftung<Reihenkopf>(Panel, (r == 7 ? QStringLiteral("lpl_spiel_") : QStringLiteral("lbl_spiel_")) + nr,
-                                 r < 10 ? QStringLiteral("Spiel  ") + nr : spiel, 16, 16 + d);
+                                 r < 10 ? tr("Spiel  %1").arg(nr) : spiel, 16, 16 + d);
     lbl_spiel[r]->setAccessibleName(spiel);
     // The focus lands here after a scored guess (zug_ansagen). Readers skip a focus on what does not
     // say it can take one; out of the Tab chain, it adds no stop to the board.
     lbl_spiel[r]->setFocusPolicy(Qt::ClickFocus);
     for (int p = 0; p < STELLEN; ++p)
       edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d,
-                           spiel + QStringLiteral(", Ziffer %1").arg(p + 1), QStringLiteral("Geratene Ziffer"));
+                           spiel + tr(", Ziffer %1").arg(p + 1), tr("Geratene Ziffer"));
     lbl_weiss[r] = beschriftung(Panel, (r < 12 ? QStringLiteral("lbl_wiess_") : QStringLiteral("lbl_weiss_")) + nr,
-                                QStringLiteral("gut"), 291, 14 + d);
-    edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d, spiel + QStringLiteral(", gut"),
-                     QStringLiteral("Richtige Ziffern an falscher Stelle"));
-    lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, QStringLiteral("richtig"), 368, 14 + d);
-    edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d, spiel + QStringLiteral(", richtig"),
-                     QStringLiteral("Richtige Ziffern an richtiger Stelle"));
+                                tr("gut"), 291, 14 + d);
+    edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d, spiel + tr(", gut"),
+                     tr("Richtige Ziffern an falscher Stelle"));
+    lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, tr("richtig"), 368, 14 + d);
+    edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d, spiel + tr(", richtig"),
+                     tr("Richtige Ziffern an richtiger Stelle"));
     // Whoever writes the cells (a turn, New, an opened file), the caption's spoken row follows.
     for (QLineEdit* e :
          {edt_sp[r][0], edt_sp[r][1], edt_sp[r][2], edt_sp[r][3], edt_sp[r][4], edt_sp[r][5], edt_w[r], edt_s[r]})
@@ -135,8 +135,8 @@ void Tfrm_main::spielfeld_bauen() {
   auto* felder = new QWidget(StatusBar);
   felder->setMinimumSize(0, 0);
   const int breiten[3] = {300, 100, 50};
-  const QString texte[3] = {QStringLiteral("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
-  const QString zugang[3] = {QStringLiteral("Hinweis"), QStringLiteral("Spielzeit"), QString()};
+  const QString texte[3] = {tr("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
+  const QString zugang[3] = {tr("Hinweis"), tr("Spielzeit"), QString()};
   for (int i = 0, links = 0; i < 3; links += breiten[i], ++i) {
     StatusPanel[i] = new TStatusFeld(zugang[i], texte[i], felder);
     StatusPanel[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
@@ -150,7 +150,7 @@ void Tfrm_main::spielfeld_bauen() {
 QString Tfrm_main::panel_text(int panel) const { return StatusPanel[panel]->text(); }
 
 QString Tfrm_main::reihe_gesprochen(int r) const {
-  const QString spiel = QStringLiteral("Spiel %1").arg(r);
+  const QString spiel = tr("Spiel %1").arg(r);
   if (edt_w[r]->text().isEmpty() && edt_s[r]->text().isEmpty()) return spiel;
   QStringList ziffern;
   for (const QLineEdit* e : edt_sp[r])

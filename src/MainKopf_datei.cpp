@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const char* const FILTER = "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*";
+const char* const FILTER = QT_TRANSLATE_NOOP("Tfrm_main", "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*");
 // A game file holds at most 18 short lines; anything near this bound is no game.
 constexpr qint64 SPIELDATEI_HOECHSTENS = 64 * 1024;
 
@@ -81,12 +82,12 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
   if (keine_gewoehnliche_datei(pfad)) {
     // Writing into a FIFO would block, into a device would not make a game file, and a file
     // swapped in would replace the device itself: such a target is left alone.
-    grund = QStringLiteral("Das Ziel ist keine gewöhnliche Datei.");
+    grund = tr("Das Ziel ist keine gewöhnliche Datei.");
   } else {
     datei_ersetzen(pfad, inhalt, &grund);
   }
   if (grund.isEmpty()) return true;
-  meldung_fehler(grund + QStringLiteral(" Spiel kann nicht gespeichert werden."));
+  meldung_fehler(grund + tr(" Spiel kann nicht gespeichert werden."));
   return false;
 }
 
@@ -99,16 +100,16 @@ bool Tfrm_main::datei_lesen(const QByteArray& datei, bool brett_leeren) {
   kern::Gelesen gelesen = kern::Gelesen::KeineZeile;
   if (const std::optional<QByteArray> roh = datei_einlesen(QFile::decodeName(datei), SPIELDATEI_HOECHSTENS, &grund)) {
     gelesen = kern::spielstand_lesen(*roh, s);
-    if (gelesen == kern::Gelesen::KeineZeile) grund = QStringLiteral("Die Datei enthält keine Zeile.");
+    if (gelesen == kern::Gelesen::KeineZeile) grund = tr("Die Datei enthält keine Zeile.");
   }
   if (!grund.isEmpty()) {
-    meldung_fehler(grund + QStringLiteral(" Spiel kann nicht eingelesen werden."));
+    meldung_fehler(grund + tr(" Spiel kann nicht eingelesen werden."));
     return false;
   }
   if (gelesen == kern::Gelesen::KeinSpiel) {
     meldung_fehler(
-        QStringLiteral("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
-                       "Versuchen Sie es mit einer anderen Datei."));
+        tr("Bei der einzulesenden Datei handelt es sich leider um keine Zahlfuchs Datei. "
+           "Versuchen Sie es mit einer anderen Datei."));
     return false;
   }
   if (brett_leeren) spielfeld_leeren();
@@ -116,9 +117,7 @@ bool Tfrm_main::datei_lesen(const QByteArray& datei, bool brett_leeren) {
   return true;
 }
 
-bool Tfrm_main::sichern_fragen() {
-  return meldung_frage(QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden"));
-}
+bool Tfrm_main::sichern_fragen() { return meldung_frage(tr("Soll das bestehende Spiel zuerst gespeichert werden")); }
 
 void Tfrm_main::spiel_sichern() {
   if (!datei_name.isEmpty())
@@ -138,8 +137,8 @@ QFileDialog* Tfrm_main::datei_dialog(bool speichern) {
     dlg->setOption(QFileDialog::DontConfirmOverwrite);
     dlg->setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg->setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg->setWindowTitle(speichern ? QStringLiteral("Speichern") : QStringLiteral("Öffnen"));
-    dlg->setNameFilters(qt_filter(QString::fromUtf8(FILTER)));
+    dlg->setWindowTitle(speichern ? tr("Speichern") : tr("Öffnen"));
+    dlg->setNameFilters(qt_filter(tr(FILTER)));
     hilfe_setzen(dlg, HilfeArt::Kontext, 8);
   }
   return dlg;
@@ -147,7 +146,7 @@ QFileDialog* Tfrm_main::datei_dialog(bool speichern) {
 
 void Tfrm_main::act_sp_unterExecute(QObject*) {
   QFileDialog* dlg = datei_dialog(true);
-  dlg->setWindowTitle(QStringLiteral("Speichern unter"));
+  dlg->setWindowTitle(tr("Speichern unter"));
   if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
   datei_name = QFile::encodeName(dlg->selectedFiles().first());
   if (!datei_name.contains(".zfd")) datei_name += ".zfd";

@@ -1,5 +1,6 @@
 #include "Start.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstring>
 
@@ -10,10 +11,11 @@ int start_geschuetzt(const std::function<int()>& schritte) {
   try {
     return schritte();
   } catch (const Exception& e) {
-    meldung_fehler(e.Message + QStringLiteral(". Programm kann nicht gestartet werden."));
+    meldung_fehler(e.Message + QCoreApplication::translate("Start", ". Programm kann nicht gestartet werden."));
   } catch (...) {
-    const Exception e(QStringLiteral("Programm kann nicht gestartet werden"));
-    meldung_fehler(e.Message + QStringLiteral(". Es ist ein schwerer Ausnahmefehler aufgetreten."));
+    const Exception e(QCoreApplication::translate("Start", "Programm kann nicht gestartet werden"));
+    meldung_fehler(e.Message +
+                   QCoreApplication::translate("Start", ". Es ist ein schwerer Ausnahmefehler aufgetreten."));
   }
   return -1;
 }

@@ -1,6 +1,7 @@
 #include "auswertung_dlg.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,13 +18,17 @@
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
 #include "plattform/Schrift.h"
+#include "plattform/Sprache.h"
 
 namespace {
 
 // Both dialogs have the help topic of the two commands.
 constexpr int HILFE_KONTEXT = 105;
 
-const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
+// Numbers in the manner of the language shown.
+QLocale zahlen() {
+  return geladene_sprache() == DEUTSCH ? QLocale(QLocale::German, QLocale::Germany) : QLocale(geladene_sprache());
+}
 
 Qt::WindowFlags dialograhmen() {
   return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -31,7 +36,7 @@ Qt::WindowFlags dialograhmen() {
 }
 
 QPushButton* schliessen_knopf(QDialog* d) {
-  auto* k = new QPushButton(QStringLiteral("&Schließen"), d);
+  auto* k = new QPushButton(QCoreApplication::translate("Auswertung", "&Schließen"), d);
   k->setObjectName(QStringLiteral("btn_schliessen"));
   k->setDefault(true);
   QObject::connect(k, &QPushButton::clicked, d, &QDialog::accept);
@@ -53,7 +58,8 @@ QString bestzeit_text(quint32 s) {
 }
 
 QString versuche_text(qsizetype n) {
-  return n == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuchen").arg(n);
+  return n == 1 ? QCoreApplication::translate("Auswertung", "1 Versuch")
+                : QCoreApplication::translate("Auswertung", "%1 Versuchen").arg(n);
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ QString versuche_text(qsizetype n) {
 
 TSiegeNachZuegen::TSiegeNachZuegen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("pnt_zuege"));
-  setAccessibleName(QStringLiteral("Siege nach Anzahl der Versuche"));
+  setAccessibleName(tr("Siege nach Anzahl der Versuche"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -105,14 +111,14 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
                                std::function<bool()> loeschen, QWidget* parent)
     : QDialog(parent, dialograhmen()), eintraege(eintraege), loeschen(std::move(loeschen)) {
   setObjectName(QStringLiteral("dlg_statistik"));
-  setWindowTitle(QStringLiteral("Statistik"));
+  setWindowTitle(tr("Statistik"));
   setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
 
   cmb_spielart = new QComboBox(this);
   cmb_spielart->setObjectName(QStringLiteral("cmb_spielart"));
   for (const Eintrag& e : eintraege) cmb_spielart->addItem(e.first.titel());
-  auto* spielart = new QLabel(QStringLiteral("&Spielart:"), this);
+  auto* spielart = new QLabel(tr("&Spielart:"), this);
   spielart->setBuddy(cmb_spielart);
 
   auto wertfeld = [this](const char* name) {
@@ -128,16 +134,16 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   lbl_beste_serie = wertfeld("lbl_beste_serie");
   lbl_bestzeit = wertfeld("lbl_bestzeit");
   auto* zahlen = new QFormLayout;
-  zahlen->addRow(QStringLiteral("Gewonnen:"), lbl_gewonnen);
+  zahlen->addRow(tr("Gewonnen:"), lbl_gewonnen);
   zahlen->addRow(tr("davon mit Tipp:"), lbl_mit_tipp);
-  zahlen->addRow(QStringLiteral("Verloren:"), lbl_verloren);
-  zahlen->addRow(QStringLiteral("Siege in Folge, zurzeit:"), lbl_serie);
-  zahlen->addRow(QStringLiteral("Siege in Folge, längste Serie:"), lbl_beste_serie);
-  zahlen->addRow(QStringLiteral("Bestzeit (nur Spiele mit Uhr):"), lbl_bestzeit);
+  zahlen->addRow(tr("Verloren:"), lbl_verloren);
+  zahlen->addRow(tr("Siege in Folge, zurzeit:"), lbl_serie);
+  zahlen->addRow(tr("Siege in Folge, längste Serie:"), lbl_beste_serie);
+  zahlen->addRow(tr("Bestzeit (nur Spiele mit Uhr):"), lbl_bestzeit);
 
   pnt_zuege = new TSiegeNachZuegen(this);
 
-  btn_loeschen = new QPushButton(QStringLiteral("Statistik &löschen..."), this);
+  btn_loeschen = new QPushButton(tr("Statistik &löschen..."), this);
   btn_loeschen->setObjectName(QStringLiteral("btn_loeschen"));
   btn_loeschen->setAutoDefault(false);
   connect(btn_loeschen, &QPushButton::clicked, this, &Tdlg_statistik::btn_loeschenClick);
@@ -154,7 +160,7 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   stapel->addLayout(oben);
   stapel->addLayout(zahlen);
   stapel->addSpacing(6);
-  stapel->addWidget(new QLabel(QStringLiteral("Siege nach Anzahl der Versuche:"), this));
+  stapel->addWidget(new QLabel(tr("Siege nach Anzahl der Versuche:"), this));
   stapel->addWidget(pnt_zuege);
   stapel->addStretch(1);
   stapel->addLayout(knoepfe);
@@ -184,9 +190,9 @@ void Tdlg_statistik::anzeigen() {
 }
 
 void Tdlg_statistik::btn_loeschenClick() {
-  if (!meldung_frage_nein(QStringLiteral("Soll die Statistik aller Spielarten gelöscht werden?"))) return;
+  if (!meldung_frage_nein(tr("Soll die Statistik aller Spielarten gelöscht werden?"))) return;
   if (!loeschen()) {
-    meldung_fehler(QStringLiteral("Die Statistik konnte nicht gelöscht werden."));
+    meldung_fehler(tr("Die Statistik konnte nicht gelöscht werden."));
     return;
   }
   for (Eintrag& e : eintraege) e.second = {};
@@ -199,7 +205,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
                            bool gewonnen, QWidget* parent)
     : QDialog(parent, dialograhmen()), menge(menge), versuche(versuche) {
   setObjectName(QStringLiteral("dlg_analyse"));
-  setWindowTitle(QStringLiteral("Analyse"));
+  setWindowTitle(tr("Analyse"));
   setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
 
@@ -209,30 +215,23 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
 
   QString spiel;
   if (code) {
-    spiel = QStringLiteral("Letztes Spiel: %1 nach %2. Der Code war %3.")
-                .arg(gewonnen ? QStringLiteral("gewonnen") : QStringLiteral("verloren"), versuche_text(versuche.size()),
-                     ziffern_text(code, n));
+    spiel = tr("Letztes Spiel: %1 nach %2. Der Code war %3.")
+                .arg(gewonnen ? tr("gewonnen") : tr("verloren"), versuche_text(versuche.size()), ziffern_text(code, n));
   } else if (versuche.isEmpty()) {
-    spiel = QStringLiteral("Laufendes Spiel, noch ohne Versuch.");
+    spiel = tr("Laufendes Spiel, noch ohne Versuch.");
   } else {
-    spiel = QStringLiteral("Laufendes Spiel nach %1.").arg(versuche_text(versuche.size()));
+    spiel = tr("Laufendes Spiel nach %1.").arg(versuche_text(versuche.size()));
   }
-  spiel +=
-      QStringLiteral("\n%1 Ziffern, %2: %3 Codes sind denkbar.")
-          .arg(n)
-          .arg(menge.doppelt ? QStringLiteral("doppelte Ziffern zulassen") : QStringLiteral("keine doppelten Ziffern"),
-               DEUTSCH.toString(menge.anzahl()));
+  spiel += tr("\n%1 Ziffern, %2: %3 Codes sind denkbar.")
+               .arg(n)
+               .arg(menge.doppelt ? tr("doppelte Ziffern zulassen") : tr("keine doppelten Ziffern"),
+                    zahlen().toString(menge.anzahl()));
   lbl_spiel = new QLabel(spiel, this);
   lbl_spiel->setObjectName(QStringLiteral("lbl_spiel"));
 
-  const QStringList spalten = {QStringLiteral("Spiel"),
-                               QStringLiteral("Tipp"),
-                               QStringLiteral("gut"),
-                               QStringLiteral("richtig"),
-                               QStringLiteral("möglich vorher"),
-                               QStringLiteral("möglich danach"),
-                               QStringLiteral("Bits"),
-                               QStringLiteral("hätte der Code sein können")};
+  const QStringList spalten = {
+      tr("Spiel"),          tr("Tipp"),           tr("gut"),  tr("richtig"),
+      tr("möglich vorher"), tr("möglich danach"), tr("Bits"), tr("hätte der Code sein können")};
   tbl_analyse = new QTableWidget(int(versuche.size()) + (code ? 1 : 0), int(spalten.size()), this);
   tbl_analyse->setObjectName(QStringLiteral("tbl_analyse"));
   tbl_analyse->setHorizontalHeaderLabels(spalten);
@@ -240,7 +239,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   tbl_analyse->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tbl_analyse->setSelectionBehavior(QAbstractItemView::SelectRows);
   tbl_analyse->setTabKeyNavigation(false);
-  tbl_analyse->setAccessibleName(QStringLiteral("Was jeder Versuch verraten hat"));
+  tbl_analyse->setAccessibleName(tr("Was jeder Versuch verraten hat"));
   auto zelle = [this](int r, int c, const QString& text, bool rechts = true) {
     auto* z = new QTableWidgetItem(text);
     z->setTextAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -250,32 +249,33 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     const kern::Versuch& v = versuche[r];
     const kern::Analysezeile& z = a.zeilen[r];
     const std::optional<double> bits = z.bits();
-    zelle(r, 0, QStringLiteral("Spiel %1").arg(r), false);
+    zelle(r, 0, tr("Spiel %1").arg(r), false);
     zelle(r, 1, ziffern_text(v.tipp, n), false);
     zelle(r, 2, QString::number(v.gut));
     zelle(r, 3, QString::number(v.richtig));
-    zelle(r, 4, DEUTSCH.toString(z.vorher));
-    zelle(r, 5, DEUTSCH.toString(z.nachher));
-    zelle(r, 6, bits ? DEUTSCH.toString(*bits, 'f', 2) : QStringLiteral("–"));
-    zelle(r, 7, z.haette_code_sein_koennen ? QStringLiteral("ja") : QStringLiteral("nein"), false);
+    zelle(r, 4, zahlen().toString(z.vorher));
+    zelle(r, 5, zahlen().toString(z.nachher));
+    zelle(r, 6, bits ? zahlen().toString(*bits, 'f', 2) : QStringLiteral("–"));
+    zelle(r, 7, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
   }
   if (code) {
     const int r = int(versuche.size());
-    zelle(r, 0, QStringLiteral("Code"), false);
+    zelle(r, 0, tr("Code"), false);
     zelle(r, 1, ziffern_text(code, n), false);
   }
   tbl_analyse->resizeColumnsToContents();
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
 
   lbl_moeglich = new QLabel(
-      QStringLiteral("Jetzt möglich: %1 %2").arg(DEUTSCH.toString(moeglich), moeglich == 1 ? u"Code" : u"Codes"), this);
+      (moeglich == 1 ? tr("Jetzt möglich: %1 Code") : tr("Jetzt möglich: %1 Codes")).arg(zahlen().toString(moeglich)),
+      this);
   lbl_moeglich->setObjectName(QStringLiteral("lbl_moeglich"));
-  btn_zeigen = new QPushButton(QStringLiteral("Einen möglichen Code zeigen"), this);
+  btn_zeigen = new QPushButton(tr("Einen möglichen Code zeigen"), this);
   btn_zeigen->setObjectName(QStringLiteral("btn_zeigen"));
   btn_zeigen->setAutoDefault(false);
   btn_zeigen->setEnabled(moeglich > 0);
   connect(btn_zeigen, &QPushButton::clicked, this, &Tdlg_analyse::btn_zeigenClick);
-  lbl_code = new QLabel(moeglich ? QString() : QStringLiteral("Kein Code gibt alle Wertungen."), this);
+  lbl_code = new QLabel(moeglich ? QString() : tr("Kein Code gibt alle Wertungen."), this);
   lbl_code->setObjectName(QStringLiteral("lbl_code"));
   lbl_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Reached by Tab once it shows a code; see btn_zeigenClick.
@@ -311,7 +311,7 @@ void Tdlg_analyse::btn_zeigenClick() {
   qint32 code[kern::STELLEN];
   const quint64 k = QRandomGenerator::global()->bounded(moeglich);
   if (!kern::moeglicher_code(menge, versuche, k, code)) return;
-  lbl_code->setText(QStringLiteral("Möglicher Code: %1").arg(ziffern_text(code, menge.stellen())));
+  lbl_code->setText(tr("Möglicher Code: %1").arg(ziffern_text(code, menge.stellen())));
   // The focus goes to the code, so a screen reader speaks it; Shift+Tab leads back to the button.
   lbl_code->setFocusPolicy(Qt::StrongFocus);
   lbl_code->setFocus(Qt::OtherFocusReason);

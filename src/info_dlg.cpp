@@ -22,7 +22,7 @@ Tdlg_info::Tdlg_info(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("dlg_info"));
-  setWindowTitle(QStringLiteral("Info"));
+  setWindowTitle(tr("Info"));
   setFixedSize(329, 248);
   setFont(fensterschrift());
   hilfe_setzen(this, HilfeArt::Kontext, 106, QStringLiteral("Support"));
@@ -45,7 +45,7 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 121, 97);
   ProgramIcon->setScaledContents(true);
-  zugang_setzen(ProgramIcon, QStringLiteral("Programmbild"), QStringLiteral("Zahlfuchs"));
+  zugang_setzen(ProgramIcon, tr("Programmbild"), QStringLiteral("Zahlfuchs"));
   // Drawn for the screen's scale, so a HiDPI screen shows it sharp. Without it the box stays empty.
   const qreal skala = parent ? parent->devicePixelRatioF() : devicePixelRatioF();
   ProgramIcon->setPixmap(
@@ -53,10 +53,10 @@ Tdlg_info::Tdlg_info(QWidget* parent)
 
   ProductName = label("ProductName", QStringLiteral("Zahlfuchs"), 136, 24);
   Version = label("Version", QStringLiteral("V ") + QString::fromLatin1(ZF_VERSION), 136, 48);
-  lbl_text = label("lbl_text", QStringLiteral("Warnung des Bundesamt für Spiele"), 136, 72);
-  lab_text_1 = label("lab_text_1", QStringLiteral("Dieses Spiel kann Süchtig machen"), 136, 88);
-  Copyright = label("Copyright", QStringLiteral("© 2026 quellwerk. Alle Rechte vorbehalten."), 8, 112);
-  Label1 = label("Label1", QStringLiteral("Weitere Informationen unter:"), 8, 131);
+  lbl_text = label("lbl_text", tr("Warnung des Bundesamt für Spiele"), 136, 72);
+  lab_text_1 = label("lab_text_1", tr("Dieses Spiel kann Süchtig machen"), 136, 88);
+  Copyright = label("Copyright", tr("© 2026 quellwerk. Alle Rechte vorbehalten."), 8, 112);
+  Label1 = label("Label1", tr("Weitere Informationen unter:"), 8, 131);
 
   lll_info = label("lll_info", QStringLiteral("<a href=\"%1\">%1</a>").arg(ADRESSE), 8, 150);
   lll_info->setTextFormat(Qt::RichText);
@@ -66,11 +66,11 @@ Tdlg_info::Tdlg_info(QWidget* parent)
   lll_info->adjustSize();
   connect(lll_info, &QLabel::linkActivated, this, [this](const QString& ziel) { lll_infoLinkClick(ziel, sltURL); });
 
-  Comments = label("Comments", QStringLiteral("Freeware! Bitte weitergeben"), 8, 168);
+  Comments = label("Comments", tr("Freeware! Bitte weitergeben"), 8, 168);
   Comments->setWordWrap(true);
   Comments->setFixedWidth(297);
 
-  btn_ok = new QPushButton(QStringLiteral("OK"), this);
+  btn_ok = new QPushButton(tr("OK"), this);
   btn_ok->setObjectName(QStringLiteral("btn_ok"));
   btn_ok->setGeometry(128, 215, 75, 25);
   btn_ok->setDefault(true);

@@ -82,10 +82,10 @@ void TRadioGroup::setItemIndex(int index) {
 Tdlg_optionen::Tdlg_optionen(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("dlg_optionen"));
-  setWindowTitle(QStringLiteral("Optionen"));
+  setWindowTitle(tr("Optionen"));
   setFixedSize(404, 198);
   setFont(fensterschrift());
-  hilfe_setzen(this, HilfeArt::Kontext, 104, QStringLiteral("Optionen"));
+  hilfe_setzen(this, HilfeArt::Kontext, 104, tr("Optionen"));
 
   auto gruppe = [this](const char* name, const QString& caption, const QStringList& items, const QString& hint,
                        QRect ort) {
@@ -103,20 +103,18 @@ Tdlg_optionen::Tdlg_optionen(QWidget* parent)
     return b;
   };
 
-  rgr_spiele =
-      gruppe("rgr_spiele", QStringLiteral("Anzahl Spiele"), {QStringLiteral("15 Spiele"), QStringLiteral("12 Spiele")},
-             QStringLiteral("Anzahl Spiele| Anzahl der Spiele"), {7, 16, 190, 60});
-  rgr_zahlen = gruppe("rgr_zahlen", QStringLiteral("Anzahl Ziffern"),
-                      {QStringLiteral("6 Ziffern"), QStringLiteral("4 Ziffern ")},
-                      QStringLiteral("Anzahl Ziffern| Anzahl der Ziffern"), {205, 16, 190, 60});
-  rgr_zeit = gruppe("rgr_zeit", QStringLiteral("Uhr"), {QStringLiteral("ohne Zeit"), QStringLiteral("mit Zeit")},
-                    QStringLiteral("Uhr| Mit oder ohne Zeiteinblendung"), {7, 88, 190, 60});
-  btn_ok = knopf("btn_ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton, {66, 160, 81, 25});
-  btn_cancel = knopf("btn_cancel", QStringLiteral("&Abbrechen"), QStyle::SP_DialogCancelButton, {162, 160, 81, 25});
-  btn_help = knopf("btn_help", QStringLiteral("&Hilfe "), QStyle::SP_DialogHelpButton, {258, 160, 81, 25});
-  rgr_gleich = gruppe("rgr_gleich", QStringLiteral("Doppelte Ziffern"),
-                      {QStringLiteral("doppelte Ziffern zulassen"), QStringLiteral("keine doppelten Ziffern")},
-                      QStringLiteral("doppelte Ziffern |Doppelte Ziffern zulassen"), {205, 88, 190, 60});
+  rgr_spiele = gruppe("rgr_spiele", tr("Anzahl Spiele"), {tr("15 Spiele"), tr("12 Spiele")},
+                      tr("Anzahl Spiele| Anzahl der Spiele"), {7, 16, 190, 60});
+  rgr_zahlen = gruppe("rgr_zahlen", tr("Anzahl Ziffern"), {tr("6 Ziffern"), tr("4 Ziffern ")},
+                      tr("Anzahl Ziffern| Anzahl der Ziffern"), {205, 16, 190, 60});
+  rgr_zeit = gruppe("rgr_zeit", tr("Uhr"), {tr("ohne Zeit"), tr("mit Zeit")}, tr("Uhr| Mit oder ohne Zeiteinblendung"),
+                    {7, 88, 190, 60});
+  btn_ok = knopf("btn_ok", tr("OK"), QStyle::SP_DialogOkButton, {66, 160, 81, 25});
+  btn_cancel = knopf("btn_cancel", tr("&Abbrechen"), QStyle::SP_DialogCancelButton, {162, 160, 81, 25});
+  btn_help = knopf("btn_help", tr("&Hilfe "), QStyle::SP_DialogHelpButton, {258, 160, 81, 25});
+  rgr_gleich =
+      gruppe("rgr_gleich", tr("Doppelte Ziffern"), {tr("doppelte Ziffern zulassen"), tr("keine doppelten Ziffern")},
+             tr("doppelte Ziffern |Doppelte Ziffern zulassen"), {205, 88, 190, 60});
 
   btn_ok->setDefault(true);
   btn_ok->setAutoDefault(true);

@@ -177,9 +177,9 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
 
   for (int i = 0; i < 6; ++i) {
     TSpinEdit* f = spe_zahl[i];
-    hint_setzen(f, QStringLiteral("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
+    hint_setzen(f, tr("Ziffer %1 |Ziffer %1 eingeben").arg(i + 1));
     // Otherwise all six would be read by the group box's caption, "Ziffern".
-    zugang_setzen(f, QStringLiteral("Ziffer %1").arg(i + 1), f->statusTip());
+    zugang_setzen(f, tr("Ziffer %1").arg(i + 1), f->statusTip());
     hilfe_setzen(f, HilfeArt::Stichwort, 0);
     f->setAcceptDrops(true);
     f->installEventFilter(this);
@@ -208,7 +208,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
       QLabel* t = findChild<QLabel*>(name);
       Q_ASSERT(t);
       t->setFont(ziffern_schrift);
-      zugang_setzen(t, QStringLiteral("Ziffer %1 ziehen").arg(d), QStringLiteral("Auf ein Ziffernfeld ziehen"));
+      zugang_setzen(t, tr("Ziffer %1 ziehen").arg(d), tr("Auf ein Ziffernfeld ziehen"));
       // No key can use a tile and the fields do the same job: a reader would only list 30 of them.
       vorleser_uebergehen(t);
       t->installEventFilter(this);

@@ -8,6 +8,10 @@ chmod 700 "$wurzel/run"
 export HOME="$wurzel/home" XDG_CONFIG_HOME="$wurzel/config" XDG_RUNTIME_DIR="$wurzel/run" TMPDIR="$wurzel/tmp"
 export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-20000}" QTEST_DISABLE_STACK_DUMP=1
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# The game speaks the desktop's language: every suite reads German, whatever the machine's locale,
+# unless it sets another itself.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 # Suites on the real desktop (tests/desktop.sh) find its display here.
 if [ -n "${ZF_DESKTOP:-}" ]; then
   DISPLAY=$(cat "$ZF_DESKTOP/anzeige") || exit 1

@@ -104,6 +104,12 @@ struct Hilfe {
   qsizetype namen() const { return zahl(16); }
   qsizetype knoten(int k) const { return baum() + 22 * k; }
   qsizetype seite(int k) const { return daten() + zahl(knoten(k) + 10); }
+  // The first node that is a page, not a folder (the folders of other languages come first).
+  int erste_seite() const {
+    int k = 1;
+    while (knoten(k + 1) < b.size() && (qFromBigEndian<quint16>(b.constData() + knoten(k) + 4) & 0x02)) ++k;
+    return k;
+  }
   bool ablegen(const QString& pfad) const {
     QFile f(pfad);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(b) == b.size();
@@ -358,7 +364,8 @@ class TstHh : public QObject {
     QFETCH(int, art);
     Hilfe h;
     QVERIFY(h.b.startsWith("qres"));
-    const qsizetype seite = h.seite(2);
+    const int k = h.erste_seite();
+    const qsizetype seite = h.seite(k);
     switch (art) {
       case 0:
         h.setzen32(h.knoten(0) + 10, 0x7ffffff0u);
@@ -370,16 +377,16 @@ class TstHh : public QObject {
         h.setzen32(h.knoten(1) + 10, 0);
         break;
       case 3:
-        h.setzen32(h.knoten(2) + 10, 0xfffffff0u);
+        h.setzen32(h.knoten(k) + 10, 0xfffffff0u);
         break;
       case 4:
         h.setzen32(seite, 0x7fffffffu);
         break;
       case 5:
-        h.setzen32(h.knoten(2), 0x7ffffff0u);
+        h.setzen32(h.knoten(k), 0x7ffffff0u);
         break;
       case 6:
-        h.setzen16(h.namen() + h.zahl(h.knoten(2)), 0xffff);
+        h.setzen16(h.namen() + h.zahl(h.knoten(k)), 0xffff);
         break;
       case 7:
         h.setzen32(8, static_cast<quint32>(h.b.size()) + 100);
@@ -390,20 +397,20 @@ class TstHh : public QObject {
       case 9: {
         QByteArray p = qCompress(QByteArrayLiteral("<html><title>x</title></html>"));
         qToBigEndian(0x7fffffffu, p.data());
-        h.seite_anhaengen(2, p, true);
+        h.seite_anhaengen(k, p, true);
         break;
       }
       case 10: {
         QByteArray p = qCompress(QByteArray(4 * 1024 * 1024, 'a'));
         qToBigEndian(100u, p.data());
-        h.seite_anhaengen(2, p, true);
+        h.seite_anhaengen(k, p, true);
         break;
       }
       case 11:
-        h.setzen16(h.knoten(2) + 4, 4);
+        h.setzen16(h.knoten(k) + 4, 4);
         break;
       case 12:
-        h.setzen32(h.namen() + h.zahl(h.knoten(3)) + 2, 1);
+        h.setzen32(h.namen() + h.zahl(h.knoten(k + 1)) + 2, 1);
         break;
       case 13:
         h.setzen16(h.knoten(0) + 4, 0);
@@ -423,9 +430,10 @@ class TstHh : public QObject {
   // A page packed as the resource compiler packs it is read like any other.
   void gepackte_seite_wird_gelesen() {
     Hilfe h;
-    const qsizetype seite = h.seite(2);
+    const int k = h.erste_seite();
+    const qsizetype seite = h.seite(k);
     const QByteArray html = h.b.mid(seite + 4, h.zahl(seite));
-    h.seite_anhaengen(2, qCompress(html), true);
+    h.seite_anhaengen(k, qCompress(html), true);
     const QString pfad = ordner + QStringLiteral("/gepackt.chm");
     QVERIFY(h.ablegen(pfad));
 

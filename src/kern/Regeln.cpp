@@ -1,5 +1,6 @@
 #include "kern/Regeln.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <random>
 
@@ -76,8 +77,10 @@ Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[ST
 }
 
 QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern) {
-  QString text = ausgang == Ausgang::Verloren ? QStringLiteral("Das Spiel ist leider aus.\nDie richtigen Ziffern waren")
-                                              : QStringLiteral("Die Ziffern wurden erraten!\nDie Ziffern waren");
+  QString text =
+      ausgang == Ausgang::Verloren
+          ? QCoreApplication::translate("Spielende", "Das Spiel ist leider aus.\nDie richtigen Ziffern waren")
+          : QCoreApplication::translate("Spielende", "Die Ziffern wurden erraten!\nDie Ziffern waren");
   const int gezeigt = Optionen{.ziffern = ziffern}.stellen_4_und_5() ? STELLEN : 4;
   for (int p = 0; p < gezeigt; ++p) text += u' ' + QString::number(code[p]);
   return text;

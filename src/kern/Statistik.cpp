@@ -1,5 +1,6 @@
 #include "kern/Statistik.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <limits>
@@ -32,10 +33,11 @@ QString Spielart::name() const {
 }
 
 QString Spielart::titel() const {
-  return QStringLiteral("%1 Spiele, %2 Ziffern, %3")
+  return QCoreApplication::translate("Statistik", "%1 Spiele, %2 Ziffern, %3")
       .arg(spiele)
       .arg(ziffern)
-      .arg(doppelt ? u"doppelte Ziffern zulassen" : u"keine doppelten Ziffern");
+      .arg(doppelt ? QCoreApplication::translate("Statistik", "doppelte Ziffern zulassen")
+                   : QCoreApplication::translate("Statistik", "keine doppelten Ziffern"));
 }
 
 QList<Spielart> Spielart::alle() {

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QTimer>
 #include <QWindow>
@@ -119,8 +117,12 @@ bool Anwendung::HelpKeyword(const QString& stichwort) {
   return false;
 }
 
-void Anwendung::deutsch_laden() {
-  if (deutsch.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    installTranslator(&deutsch);
+void Anwendung::sprache_laden() { sprache_laden(sprache_der_umgebung()); }
+
+void Anwendung::sprache_laden(const QString& sprache) {
+  removeTranslator(&qt_texte);
+  removeTranslator(&eigene_texte);
+  const GeladeneTexte geladen = texte_laden(sprache, qt_texte, eigene_texte);
+  if (geladen.qt) installTranslator(&qt_texte);
+  if (geladen.eigene) installTranslator(&eigene_texte);
 }

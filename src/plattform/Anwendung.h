@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "plattform/Exception.h"
+#include "plattform/Sprache.h"
 
 // The application object. Exceptions that escape an event handler end in OnException instead of
 // tearing down the event loop, and every help request (F1, Hilfe buttons, help commands) ends in
@@ -21,8 +22,10 @@ class Anwendung : public QApplication {
 
   static Anwendung* instanz();
 
-  // The standard dialogs speak German like the rest of the game.
-  void deutsch_laden();
+  // The game's texts and Qt's own dialogs in the desktop's language (German unless it is English).
+  // Called again, it replaces the texts loaded before; windows built earlier keep theirs.
+  void sprache_laden();
+  void sprache_laden(const QString& sprache);
 
   bool notify(QObject* receiver, QEvent* e) override;
 
@@ -38,7 +41,8 @@ class Anwendung : public QApplication {
   std::function<bool(quint16 Command, qintptr Data, bool& CallHelp)> OnHelp;
 
  private:
-  QTranslator deutsch;
+  QTranslator qt_texte;
+  QTranslator eigene_texte;
   bool hilfe_taste(QObject* receiver);
   void fehler_melden(QObject* sender, const Exception& e);
 };

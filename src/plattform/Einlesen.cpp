@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,12 @@ QString oeffnen_grund(int fehler) {
   switch (fehler) {
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("Die Datei wurde nicht gefunden.");
+      return QCoreApplication::translate("Einlesen", "Die Datei wurde nicht gefunden.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("Der Zugriff auf die Datei wurde verweigert.");
+      return QCoreApplication::translate("Einlesen", "Der Zugriff auf die Datei wurde verweigert.");
     default:
-      return QStringLiteral("Die Datei kann nicht geöffnet werden.");
+      return QCoreApplication::translate("Einlesen", "Die Datei kann nicht geöffnet werden.");
   }
 }
 
@@ -33,17 +34,17 @@ QString schreiben_grund(int fehler) {
   switch (fehler) {
     case ENOSPC:
     case EDQUOT:
-      return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
+      return QCoreApplication::translate("Einlesen", "Auf dem Datenträger ist nicht genug Platz.");
     case EROFS:
-      return QStringLiteral("Der Datenträger ist schreibgeschützt.");
+      return QCoreApplication::translate("Einlesen", "Der Datenträger ist schreibgeschützt.");
     case EACCES:
     case EPERM:
-      return QStringLiteral("Der Zugriff auf die Datei wurde verweigert.");
+      return QCoreApplication::translate("Einlesen", "Der Zugriff auf die Datei wurde verweigert.");
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("Der Ordner wurde nicht gefunden.");
+      return QCoreApplication::translate("Einlesen", "Der Ordner wurde nicht gefunden.");
     default:
-      return QStringLiteral("Die Datei kann nicht geschrieben werden.");
+      return QCoreApplication::translate("Einlesen", "Die Datei kann nicht geschrieben werden.");
   }
 }
 
@@ -115,10 +116,12 @@ std::optional<QByteArray> datei_einlesen(const QString& pfad, qint64 hoechstens,
   } zu{fd};
 
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return scheitern(QStringLiteral("Die Datei kann nicht gelesen werden."));
-  if (!S_ISREG(st.st_mode)) return scheitern(QStringLiteral("Die Datei ist keine gewöhnliche Datei."));
+  if (::fstat(fd, &st) != 0)
+    return scheitern(QCoreApplication::translate("Einlesen", "Die Datei kann nicht gelesen werden."));
+  if (!S_ISREG(st.st_mode))
+    return scheitern(QCoreApplication::translate("Einlesen", "Die Datei ist keine gewöhnliche Datei."));
   // The size up front catches a sparse file before a single byte is read.
-  if (st.st_size > hoechstens) return scheitern(QStringLiteral("Die Datei ist zu groß."));
+  if (st.st_size > hoechstens) return scheitern(QCoreApplication::translate("Einlesen", "Die Datei ist zu groß."));
 
   // One byte more than allowed tells a file that grew meanwhile; files that report no size (such as
   // those under /proc) grow the buffer as they are read.
@@ -132,11 +135,11 @@ std::optional<QByteArray> datei_einlesen(const QString& pfad, qint64 hoechstens,
     }
     const ssize_t n = ::read(fd, daten.data() + gelesen, static_cast<size_t>(daten.size() - gelesen));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return scheitern(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    if (n < 0) return scheitern(QCoreApplication::translate("Einlesen", "Die Datei kann nicht gelesen werden."));
     if (n == 0) break;
     gelesen += n;
   }
-  if (gelesen > hoechstens) return scheitern(QStringLiteral("Die Datei ist zu groß."));
+  if (gelesen > hoechstens) return scheitern(QCoreApplication::translate("Einlesen", "Die Datei ist zu groß."));
   daten.truncate(gelesen);
   return daten;
 }

@@ -1,6 +1,7 @@
 #include "plattform/Meldung.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -34,12 +35,12 @@ QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, con
   // The button whose press the caller learns of.
   QPushButton* gefragt = nullptr;
   if (frage) {
-    gefragt = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    gefragt = box.addButton(QCoreApplication::translate("Meldung", "&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QCoreApplication::translate("Meldung", "&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(nein_vorgabe ? nein : gefragt);
     box.setEscapeButton(nein);
   } else {
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(QCoreApplication::translate("Meldung", "OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     // Esc and Enter still mean OK: the second button is taken only when chosen.
@@ -51,21 +52,25 @@ QMessageBox::ButtonRole zeigen(QMessageBox::Icon icon, const QString& titel, con
 
 }  // namespace
 
-void meldung_fehler(const QString& text) { zeigen(QMessageBox::Critical, QStringLiteral("Fehler"), text, false); }
+void meldung_fehler(const QString& text) {
+  zeigen(QMessageBox::Critical, QCoreApplication::translate("Meldung", "Fehler"), text, false);
+}
 
 void meldung_info(const QString& text) {
-  zeigen(QMessageBox::Information, QStringLiteral("Informationen"), text, false);
+  zeigen(QMessageBox::Information, QCoreApplication::translate("Meldung", "Informationen"), text, false);
 }
 
 bool meldung_frage(const QString& text) {
-  return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true) == QMessageBox::YesRole;
-}
-
-bool meldung_info(const QString& text, const QString& zweiter_knopf) {
-  return zeigen(QMessageBox::Information, QStringLiteral("Informationen"), text, false, zweiter_knopf) ==
+  return zeigen(QMessageBox::Question, QCoreApplication::translate("Meldung", "Bestätigen"), text, true) ==
          QMessageBox::YesRole;
 }
 
+bool meldung_info(const QString& text, const QString& zweiter_knopf) {
+  return zeigen(QMessageBox::Information, QCoreApplication::translate("Meldung", "Informationen"), text, false,
+                zweiter_knopf) == QMessageBox::YesRole;
+}
+
 bool meldung_frage_nein(const QString& text) {
-  return zeigen(QMessageBox::Question, QStringLiteral("Bestätigen"), text, true, {}, true) == QMessageBox::YesRole;
+  return zeigen(QMessageBox::Question, QCoreApplication::translate("Meldung", "Bestätigen"), text, true, {}, true) ==
+         QMessageBox::YesRole;
 }

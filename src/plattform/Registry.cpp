@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -69,15 +70,15 @@ bool schluessel_anlegen(const QString& pfad) {
 }
 
 Exception holfehler(const QString& name) {
-  return Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QLatin1Char('\''));
+  return Exception(QCoreApplication::translate("TRegistry", "Fehler beim Holen der Daten für '%1'").arg(name));
 }
 
 Exception setzfehler(const QString& name) {
-  return Exception(QStringLiteral("Fehler beim Setzen der Daten für '") + name + QLatin1Char('\''));
+  return Exception(QCoreApplication::translate("TRegistry", "Fehler beim Setzen der Daten für '%1'").arg(name));
 }
 
 Exception typfehler(const QString& name) {
-  return Exception(QStringLiteral("Ungültiger Datentyp für '") + name + QLatin1Char('\''));
+  return Exception(QCoreApplication::translate("TRegistry", "Ungültiger Datentyp für '%1'").arg(name));
 }
 
 }  // namespace
@@ -91,10 +92,12 @@ bool ablage_aendern(const std::function<bool(kern::Ablage&)>& aenderung, QString
     return false;
   };
   const QString ordner = QFileInfo(datei).absolutePath();
-  if (!QDir().mkpath(ordner)) return scheitern(QStringLiteral("Der Ordner kann nicht angelegt werden."));
+  if (!QDir().mkpath(ordner))
+    return scheitern(QCoreApplication::translate("TRegistry", "Der Ordner kann nicht angelegt werden."));
   Sperre sperre(ordner);
   if (!sperre.nehmen(SPERRE_WARTEN_MS))
-    return scheitern(QStringLiteral("Eine andere Kopie des Spiels gibt die Einstellungen nicht frei."));
+    return scheitern(
+        QCoreApplication::translate("TRegistry", "Eine andere Kopie des Spiels gibt die Einstellungen nicht frei."));
   std::optional<kern::Ablage> a = ablage_laden(datei, grund);
   if (!a) return false;
   if (!a->mit_kopf()) a = kern::Ablage::neu();
@@ -147,7 +150,8 @@ Exception TRegistry::holfehler(const QString& name) const {
   // A store that cannot be read at all says why, so the player learns what to mend.
   const Gelesen& g = gelesen();
   if (!g.ablage && !g.grund.isEmpty())
-    return Exception(QStringLiteral("Fehler beim Holen der Daten für '") + name + QStringLiteral("': ") + g.grund);
+    return Exception(
+        QCoreApplication::translate("TRegistry", "Fehler beim Holen der Daten für '%1': %2").arg(name, g.grund));
   return ::holfehler(name);
 }
 
@@ -205,7 +209,7 @@ bool TRegistry::OpenKey(const QString& key, bool CanCreate) {
 
 void TRegistry::CreateKey(const QString& key) {
   const std::optional<QString> p = pfad(key);
-  const Exception fehler(QStringLiteral("Erzeugung von Schlüssel ") + key + QStringLiteral(" misslungen"));
+  const Exception fehler(QCoreApplication::translate("TRegistry", "Erzeugung von Schlüssel %1 misslungen").arg(key));
   if (!p) throw fehler;
   if (ablage().hat_schluessel(*p)) return;
   if (!schluessel_anlegen(*p)) throw fehler;

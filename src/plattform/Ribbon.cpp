@@ -180,7 +180,7 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   knopf_hilfe->setText(QStringLiteral("?"));
   knopf_hilfe->setAutoRaise(true);
   knopf_hilfe->setFocusPolicy(Qt::NoFocus);
-  zugang_setzen(knopf_hilfe, QStringLiteral("Hilfe"), QStringLiteral("Hilfe aufrufen"));
+  zugang_setzen(knopf_hilfe, tr("Hilfe"), tr("Hilfe aufrufen"));
   reiter->setCornerWidget(knopf_hilfe, Qt::TopRightCorner);
   connect(knopf_hilfe, &QToolButton::clicked, this, [this] { Q_EMIT hilfeknopf_geklickt(this); });
 
@@ -201,7 +201,7 @@ TRibbon::TRibbon(QWidget* parent) : QWidget(parent) {
   knopf_anwendung->setAutoRaise(true);
   knopf_anwendung->setFocusPolicy(Qt::NoFocus);
   knopf_anwendung->setProperty("keyTip", QStringLiteral("F"));
-  zugang_setzen(knopf_anwendung, QStringLiteral("Anwendungsmenü"), QStringLiteral("Datei, Extras und Beenden"));
+  zugang_setzen(knopf_anwendung, tr("Anwendungsmenü"), tr("Datei, Extras und Beenden"));
   connect(knopf_anwendung, &QToolButton::clicked, this, &TRibbon::anwendungsmenue_oeffnen);
   auto* taste = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F), this);
   connect(taste, &QShortcut::activated, this, &TRibbon::anwendungsmenue_oeffnen);
