@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "Versuche.h"
 #include "kern/Tipp.h"
 
 namespace {
@@ -88,24 +89,6 @@ Code tipp_aus_zahl(int x, int n) {
   int z[6] = {};
   for (int i = n - 1; i >= 0; --i, x /= 10) z[i] = x % 10;
   return code_aus(z, n);
-}
-
-// Guesses of six digits; with eight numbers the last two are the gut and richtig shown,
-// otherwise the scores come from `code`.
-QList<kern::Versuch> versuche(const QList<QList<int>>& tipps, const QList<int>& code, int n) {
-  QList<kern::Versuch> vs;
-  for (const QList<int>& t : tipps) {
-    kern::Versuch v;
-    std::copy(t.begin(), t.begin() + 6, v.tipp);
-    if (t.size() == 8) {
-      v.gut = t[6];
-      v.richtig = t[7];
-    } else {
-      werten(code_aus(code.data(), n), code_aus(v.tipp, n), n, v.gut, v.richtig);
-    }
-    vs << v;
-  }
-  return vs;
 }
 
 QList<int> gespielt(const kern::Tipp& t, int n) { return QList<int>(t.code, t.code + n); }
