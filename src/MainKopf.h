@@ -117,7 +117,7 @@ class Tfrm_main : public QMainWindow {
   void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
   // After a scored guess: the focus goes to its row, whose caption a screen reader then speaks
   // with the guess and both counts. A focus change is what every reader speaks unasked.
-  void zug_ansagen();
+  void zug_ansagen(quint32 r);
 
   // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
   static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut, qint32& richtig);

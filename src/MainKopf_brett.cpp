@@ -155,14 +155,11 @@ QString Tfrm_main::reihe_gesprochen(int r) const {
   QStringList ziffern;
   for (const QLineEdit* e : edt_sp[r])
     if (!e->isHidden()) ziffern << e->text();
-  return QCoreApplication::translate("Tfrm_main", "%1: %2, gut %3, richtig %4")
+  return tr("%1: %2, gut %3, richtig %4")
       .arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text());
 }
 
-void Tfrm_main::zug_ansagen() {
-  const quint32 r = spiel_nr - 1;
-  // Rows past the board are never written; there is nothing to hear.
-  if (spiel_nr == 0 || r >= REIHEN) return;
+void Tfrm_main::zug_ansagen(quint32 r) {
   // Given while the dialog may still hold the focus: the window passes it on when it is active again.
   lbl_spiel[r]->setFocus(Qt::OtherFocusReason);
 }

@@ -54,7 +54,8 @@ void Tfrm_main::act_spielExecute(QObject*) {
   spiel_nr = z.spiel_nr;
   spiel_aktiv = true;
   spielzug_festhalten();
-  zug_ansagen();
+  // Only a row written on the board has anything to be heard.
+  if (z.reihe) zug_ansagen(*z.reihe);
 
   if (z.ausgang == kern::Ausgang::Weiter) return;
   Timer->stop();
