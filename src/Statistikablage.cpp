@@ -1,7 +1,5 @@
 #include "Statistikablage.h"
 
-#include <QStringDecoder>
-
 #include "plattform/Registry.h"
 
 namespace {
@@ -11,11 +9,7 @@ const QString STATISTIK = QStringLiteral("Software\\quellwerk\\Zahlfuchs\\Statis
 // The value as text, when it is one.
 std::optional<QString> text(const kern::Ablage& a, const kern::Spielart& art) {
   const std::optional<kern::Wert> w = a.wert(STATISTIK, art.name());
-  if (!w || (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ)) return std::nullopt;
-  QString t = QStringDecoder(QStringConverter::Utf16LE).decode(w->daten);
-  const qsizetype ende = t.indexOf(QChar(u'\0'));
-  if (ende >= 0) t.truncate(ende);
-  return t;
+  return w ? w->text() : std::nullopt;
 }
 
 kern::Statistik gespeichert(const kern::Ablage& a, const kern::Spielart& art) {

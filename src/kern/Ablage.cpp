@@ -351,6 +351,14 @@ bool Ablage::hat_schluessel(const QString& pfad) const {
 
 // As an import would leave it: the last line for the value wins, a line that cannot be read
 // changes nothing.
+std::optional<QString> Wert::text() const {
+  if (typ != REG_SZ && typ != REG_EXPAND_SZ) return std::nullopt;
+  QString t = QStringDecoder(QStringConverter::Utf16LE).decode(daten);
+  const qsizetype ende = t.indexOf(QChar(u'\0'));
+  if (ende >= 0) t.truncate(ende);
+  return t;
+}
+
 std::optional<Wert> Ablage::wert(const QString& pfad, const QString& name) const {
   std::optional<Wert> w;
   bool drin = false;

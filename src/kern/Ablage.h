@@ -20,6 +20,9 @@ constexpr quint32 REG_DWORD = 4;
 struct Wert {
   quint32 typ = 0;
   QByteArray daten;
+
+  // A text value (REG_SZ, REG_EXPAND_SZ) up to its first NUL; none for any other type.
+  std::optional<QString> text() const;
 };
 
 // A section, a value (continued with "\" it spans several physical lines), or a run of other

@@ -246,11 +246,9 @@ QString TRegistry::ReadString(const QString& name) const {
   if (!offen) throw holfehler(name);
   const std::optional<kern::Wert> w = ablage().wert(offener_pfad, name);
   if (!w) return {};
-  if (w->typ != kern::REG_SZ && w->typ != kern::REG_EXPAND_SZ) throw typfehler(name);
-  QString text = QStringDecoder(QStringConverter::Utf16LE).decode(w->daten);
-  const qsizetype ende = text.indexOf(QChar(u'\0'));
-  if (ende >= 0) text.truncate(ende);
-  return text;
+  const std::optional<QString> text = w->text();
+  if (!text) throw typfehler(name);
+  return *text;
 }
 
 void TRegistry::WriteString(const QString& name, const QString& value) {
