@@ -1,4 +1,5 @@
 // The pictures the commands and the window show: the right file for each size, read when drawn.
+#include <QAction>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -113,6 +114,8 @@ class TstBilder : public QObject {
 
   // Every command picture stays visible on the grounds it is drawn on, light and dark desktops
   // alike: no part of it farther than one outline from something with 3:1 against the ground.
+  // The pictures are those the window shows: every command's own, small and, where the ribbon has
+  // a big button for it, big, each at the three scales.
   void sichtbar_auf_hell_und_dunkel_data() {
     QTest::addColumn<QColor>("grund");
     // The ribbon and the menus under Qt's own light colours and under a dark desktop theme.
@@ -123,27 +126,48 @@ class TstBilder : public QObject {
   }
   void sichtbar_auf_hell_und_dunkel() {
     QFETCH(QColor, grund);
-    // The pictures of the described commands and of the Auswertung tab's first two.
-    QStringList namen;
-    for (int n = 0; n < 14; ++n)
-      for (const char* form :
-           {"%1.png", "%1@2x.png", "%1@3x.png", "%1_gross.png", "%1_gross@2x.png", "%1_gross@3x.png"})
-        namen << QStringLiteral("befehl_") + QString::fromLatin1(form).arg(n);
-    QStringList schlecht;
-    for (const QString& name : namen) {
-      const QImage bild = datei(name);
-      // The outline is one pixel wide at 16, two at 32 and three from 48 up.
-      const int kante = std::min(bild.width(), bild.height());
-      const int linie = kante < 32 ? 1 : kante < 48 ? 2 : 3;
-      // One pixel more for the soft edge of a drawn line.
-      const QList<QPoint> weg = verschwindet(bild, grund, linie + 1);
-      if (!weg.isEmpty())
-        schlecht << QStringLiteral("%1 (%2 Pixel, etwa bei %3,%4)")
-                        .arg(name)
-                        .arg(weg.size())
-                        .arg(weg.first().x())
-                        .arg(weg.first().y());
+    Tfrm_main f;
+    struct Bild {
+      QString name;
+      QIcon icon;
+      int groesse;
+    };
+    QList<Bild> bilder;
+    for (int i = 0; i < f.ImageList.size(); ++i)
+      bilder << Bild{QStringLiteral("ImageList[%1]").arg(i), f.ImageList[i], 16};
+    int befehle = 0, grosse = 0;
+    for (QAction* a : f.findChildren<QAction*>()) {
+      if (!a->property("bild").isValid()) continue;
+      QVERIFY2(!a->icon().isNull(), qPrintable(a->objectName()));
+      bilder << Bild{a->objectName(), a->icon(), 16};
+      ++befehle;
     }
+    for (QToolButton* k : f.rib_zahlfuchs->findChildren<QToolButton*>()) {
+      if (!k->defaultAction() || !k->defaultAction()->property("bild").isValid() || k->iconSize().width() <= 16)
+        continue;
+      bilder << Bild{k->defaultAction()->objectName() + QStringLiteral(", groß"), k->icon(), k->iconSize().width()};
+      ++grosse;
+    }
+    QVERIFY(befehle > 0 && grosse > 0);
+
+    QStringList schlecht;
+    for (const Bild& b : std::as_const(bilder))
+      for (qreal skala : {1.0, 2.0, 3.0}) {
+        const QImage bild = gezeigt(b.icon, b.groesse, skala);
+        QCOMPARE(bild.size(), QSize(b.groesse, b.groesse) * skala);
+        // The outline is one pixel wide at 16, two at 32 and three from 48 up.
+        const int kante = std::min(bild.width(), bild.height());
+        const int linie = kante < 32 ? 1 : kante < 48 ? 2 : 3;
+        // One pixel more for the soft edge of a drawn line.
+        const QList<QPoint> weg = verschwindet(bild, grund, linie + 1);
+        if (!weg.isEmpty())
+          schlecht << QStringLiteral("%1 bei %2x (%3 Pixel, etwa bei %4,%5)")
+                          .arg(b.name)
+                          .arg(skala)
+                          .arg(weg.size())
+                          .arg(weg.first().x())
+                          .arg(weg.first().y());
+      }
     QVERIFY2(schlecht.isEmpty(), qPrintable(schlecht.join(QStringLiteral("; "))));
   }
 

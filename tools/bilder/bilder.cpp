@@ -559,20 +559,23 @@ void tipp(const Raster& r) {
     r.p.setBrush(QColor(0xFF, 0xFB, 0xD0));
     r.p.drawEllipse(QRectF(4.5, 2.5, 4, 4));
   }
-  // The screw base.
-  r.kasten(QRectF(5, 11, 6, 4), QColor(0xB8, 0xBE, 0xC6), QColor(0x5A, 0x60, 0x68));
-  r.flaeche(5, 13, 6, r.t(), QColor(0x5A, 0x60, 0x68));
-  r.flaeche(7, 15, 2, 1, QColor(0x5A, 0x60, 0x68));
+  // The screw base, its thread a fine line where there are pixels for one; the contact below stands
+  // alone on the ground, so it takes the grey that holds on light and dark ones.
+  const QColor fassung(0x5A, 0x60, 0x68);
+  r.kasten(QRectF(5, 11, 6, 3), QColor(0xB8, 0xBE, 0xC6), fassung);
+  if (r.s > 1) r.flaeche(5, 12.5, 6, 1.0 / r.s, fassung);
+  r.flaeche(6, 14, 4, 1, mittelgrau);
+  r.flaeche(7, 15, 2, 1, mittelgrau);
 }
 
-// The computer guesses: a screen with a question mark.
+// The computer guesses: a screen with a question mark. The screen's blue is the disk's and the
+// information's, which shows on light and dark grounds; the stand stands alone, in the grey that does.
 void rechner(const Raster& r) {
-  const QColor gehaeuse(0x4A, 0x4E, 0x56);
-  r.kasten(QRectF(0, 1, 16, 11), QColor(0x2F, 0x74, 0xD0), gehaeuse, r.s > 1 ? 1 : 0);
+  r.kasten(QRectF(0, 1, 16, 11), QColor(0x3D, 0x83, 0xE0), QColor(0x4A, 0x4E, 0x56), r.s > 1 ? 1 : 0);
   static const char* const f[7] = {".###.", "#...#", "...#.", "..#..", "..#..", ".....", "..#.."};
   r.zeichen(QRectF(0, 1, 16, 11), QStringLiteral("?"), Qt::white, f, 7, 9);
-  r.flaeche(7, 12, 2, 2, gehaeuse);
-  r.flaeche(4, 14, 8, 2, gehaeuse);
+  r.flaeche(7, 12, 2, 2, mittelgrau);
+  r.flaeche(4, 14, 8, 2, mittelgrau);
 }
 
 QImage befehlBild(const Befehl& zeichnen, int pixel) {
