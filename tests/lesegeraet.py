@@ -319,6 +319,131 @@ class Lesegeraet(unittest.TestCase):
         taste_und_hoeren("space")
         self.assertRegex(self.fokus[-1], r"^Möglicher Code: \d( \d){5}$")
 
+    def band_befehl(self, name):
+        """Runs the Auswertung page's command `name` from the ribbon by keys: F10, Right to the tab,
+        Down onto the page, Right to the button, Enter."""
+        self.fenster("Zahlfuchs")
+        del self.fokus[:]
+
+        def taste_und_hoeren(taste):
+            vorher = len(self.fokus)
+            self.tasten.taste(taste)
+            self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (taste, self.fokus))
+
+        self.tasten.taste("F10")
+        self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
+        for _ in range(4):
+            if self.fokus[-1] == "Auswertung":
+                break
+            taste_und_hoeren("Right")
+        self.assertEqual(self.fokus[-1], "Auswertung", self.fokus)
+        taste_und_hoeren("Down")
+        for _ in range(4):
+            if self.fokus[-1] == name:
+                break
+            taste_und_hoeren("Right")
+        self.assertEqual((self.fokus[-1], self.rollen[-1]), (name, "push button"), self.fokus)
+        self.tasten.taste("Return")
+
+    # The hint box, as "Tipp" opens it: a message whose text, picture and both buttons are read.
+    def test_46_tipp(self):
+        self.band_befehl("Tipp")
+        box = self.fenster("Informationen")
+        self.addCleanup(self.abbrechen)
+        self.assertEqual(rolle(box), "alert")
+        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
+        tipp = [t for t in texte if t.startswith("Tipp: ")]
+        self.assertEqual(len(tipp), 1, texte)
+        self.assertRegex(tipp[0], r"^Tipp: \d( \d){5}\n\nMöglich sind noch [\d.]+ Codes\. Nach der Wertung dieses "
+                                  r"Versuchs bleiben davon schlimmstenfalls [\d.]+ und im Mittel [\d.]+,\d übrig\.\n"
+                                  r"Der Tipp (könnte|kann nicht) der Code sein\.$")
+        self.assertEqual([o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_IMAGE)], ["Information"])
+        knoepfe = sorted(o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+        self.assertEqual(knoepfe, ["OK", "Übernehmen"])
+        # The box opens on OK: what the reader says first after the box's text.
+        self.assertTrue(bis(lambda: self.fokus and self.fokus[-1] == "OK"), self.fokus)
+        self.assertEqual(self.rollen[-1], "push button")
+        self.tasten.taste("Return")
+        self.assertTrue(bis(lambda: self.fenster("Zahlfuchs")))
+
+    # "Rechner rät...": a whole game by keys against a code kept in mind here. Every control is
+    # named; each guess of the computer is heard with the field that takes its score; a score that
+    # no code gives is answered with a message that is heard, and corrected; the result is heard.
+    def test_47_rechner(self):
+        code = [4, 1, 8, 0, 6, 3]
+        self.band_befehl("Rechner rät...")
+        f = self.fenster("Rechner rät")
+        self.addCleanup(self.abbrechen)
+        self.assertEqual(rolle(f), "dialog")
+        # Every control says what it is; labels that show nothing are no control.
+        for o in finden(f, lambda o: o.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SPIN_BUTTON,
+                                                     pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_SCROLL_BAR)):
+            self.assertTrue(o.name, "Ohne Namen: %s" % rolle(o))
+        knoepfe = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
+        for k in ("Bewerten", "Neu beginnen", "Hilfe", "Schließen"):
+            self.assertIn(k, knoepfe)
+
+        def wertung(tipp):
+            richtig = sum(a == b for a, b in zip(code, tipp))
+            gut = sum(min(code.count(z), tipp.count(z)) for z in set(tipp)) - richtig
+            return gut, richtig
+
+        def eintippen(zahl):
+            self.tasten.taste("a", ["Control_L"])
+            self.tasten.taste(str(zahl))
+
+        def versuch(k):
+            """Row k's guess as the reader hears it: the focus in its "gut" field, described by the
+            guess, and the guess's own label."""
+            self.assertTrue(bis(lambda: self.fokus and self.fokus[-1] == "gut"), "Gehört: %r" % self.fokus)
+            self.assertEqual(self.rollen[-1], "spin button")
+            felder = bis(lambda: [o for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON
+                                                    and o.getState().contains(pyatspi.STATE_FOCUSED))])
+            self.assertTrue(felder)
+            m = re.fullmatch(r"Versuch (\d+): (\d( \d){5})", felder[0].description)
+            self.assertTrue(m, felder[0].description)
+            self.assertEqual(int(m[1]), k)
+            self.assertIn(felder[0].description,
+                          [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_LABEL)])
+            return [int(z) for z in m[2].split()]
+
+        def werten(gut, richtig):
+            eintippen(gut)
+            vorher = len(self.fokus)
+            self.tasten.taste("Tab")
+            self.assertTrue(bis(lambda: len(self.fokus) > vorher and self.fokus[-1] == "richtig"), self.fokus)
+            eintippen(richtig)
+            del self.fokus[:]
+            self.tasten.taste("Return")
+
+        # Five right and one misplaced: no code can give that.
+        versuch(1)
+        werten(1, 5)
+        box = self.fenster("Informationen")
+        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
+        self.assertIn("Ihre Bewertungen passen zu keinem Code.\n"
+                      "Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.", texte)
+        self.tasten.taste("Return")
+        f = self.fenster("Rechner rät")
+        # Back in the row to correct, and the window says why.
+        tipp = versuch(1)
+        staende = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_LABEL
+                                          and o.name.startswith("Ihre Bewertungen"))]
+        self.assertEqual(len(staende), 1)
+        for k in range(1, 13):
+            if k > 1:
+                tipp = versuch(k)
+            gut, richtig = wertung(tipp)
+            werten(gut, richtig)
+            if richtig == 6:
+                break
+        ergebnis = "Gefunden in %d Versuchen: 4 1 8 0 6 3" % k if k > 1 else "Gefunden im ersten Versuch: 4 1 8 0 6 3"
+        self.assertTrue(bis(lambda: self.fokus and self.fokus[-1] == ergebnis), "Gehört: %r" % self.fokus)
+        self.assertEqual(self.rollen[-1], "label")
+        self.assertIn(pyatspi.STATE_FOCUSABLE, self.zustaende[-1])
+        self.tasten.taste("Escape")
+        self.assertTrue(self.fenster("Zahlfuchs"))
+
     # The application menu's foot button: F10, Left to the application button, Down (the menu
     # opens on "Datei"), Down ("Extras"), Down (the foot). Enter there ends the game.
     def test_5_beenden_im_anwendungsmenue(self):

@@ -1,18 +1,27 @@
-// Under the desktop's GTK theme, dark variant, on the real desktop: the board's cells stay
-// readable, and Enter pressed for real in a dialog's group box presses its OK button.
+// Under the desktop's GTK theme, dark variant, on the real desktop: the board's cells, the
+// computer's window and the hint box stay readable, and Enter pressed for real in a dialog's group
+// box presses its OK button.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSpinBox>
 #include <QTest>
 
 #include "Kontrast.h"
 #include "MainKopf.h"
 #include "Modal.h"
+#include "Spielfenster.h"
 #include "Testmain.h"
 #include "Xfenster.h"
 #include "optionen_dlg.h"
+#include "rechner_dlg.h"
 #include "spiel_dlg.h"
 
 namespace {
@@ -31,6 +40,50 @@ Modal::Schritt enter_in(XSicht& x, std::function<QWidget*(QWidget*)> feld) {
       return QTest::qFail("Das Feld bekam den Fokus nicht", __FILE__, __LINE__);
     x.taste(XK_RETURN);
   };
+}
+
+// The colour most pixels of `bild` have: the ground a text stands on.
+QColor grund(const QImage& bild) {
+  QHash<QRgb, int> anzahl;
+  for (int y = 0; y < bild.height(); ++y)
+    for (int x = 0; x < bild.width(); ++x) ++anzahl[bild.pixel(x, y) | 0xff000000u];
+  QRgb meist = 0;
+  int hoechstens = -1;
+  for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+    if (it.value() > hoechstens) meist = it.key(), hoechstens = it.value();
+  return QColor(meist);
+}
+
+// Every text of `fenster` as it is painted: the colour it is written in against the ground
+// painted under it needs 4.5:1, and the text must show in pixels of at least 3:1 against that
+// ground. Labels, buttons and the fields of spin boxes; what fails, with its colours.
+QStringList unlesbar(QWidget* fenster) {
+  const QImage bild = fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QStringList schlecht;
+  int geprueft = 0;
+  auto pruefen = [&](const QWidget* w, const QString& text, QPalette::ColorRole rolle) {
+    if (!w->isVisible() || text.isEmpty()) return;
+    ++geprueft;
+    const QRect r = QRect(w->mapTo(fenster, QPoint(0, 0)), w->size()).intersected(bild.rect());
+    const QImage teil = bild.copy(r);
+    const QColor g = grund(teil);
+    const QColor schrift = w->palette().color(rolle);
+    double tinte = 1;
+    for (int y = 0; y < teil.height(); ++y)
+      for (int x = 0; x < teil.width(); ++x) tinte = std::max(tinte, kontrast(QColor(teil.pixel(x, y)), g));
+    const double k = kontrast(schrift, g);
+    if (k < 4.5 || tinte < 3.0)
+      schlecht << QStringLiteral("%1 \"%2\": %3 auf %4 (%5:1, gemalt %6:1)")
+                      .arg(w->objectName(), text, schrift.name(), g.name())
+                      .arg(k, 0, 'f', 2)
+                      .arg(tinte, 0, 'f', 2);
+  };
+  for (const QLabel* l : fenster->findChildren<QLabel*>()) pruefen(l, l->text(), l->foregroundRole());
+  for (const QAbstractButton* b : fenster->findChildren<QAbstractButton*>()) pruefen(b, b->text(), b->foregroundRole());
+  for (const QAbstractSpinBox* s : fenster->findChildren<QAbstractSpinBox*>())
+    if (const QLineEdit* e = s->findChild<QLineEdit*>()) pruefen(e, e->text(), QPalette::Text);
+  if (geprueft == 0) schlecht << QStringLiteral("kein Text in %1").arg(fenster->objectName());
+  return schlecht;
 }
 
 }  // namespace
@@ -58,6 +111,58 @@ class TstDesktopThema : public QObject {
     }
     // The captions beside them follow the theme.
     QCOMPARE(f.lbl_spiel[0]->palette().color(QPalette::WindowText), p.color(QPalette::WindowText));
+  }
+
+  // The computer's window in the middle of a game and at its end, and the hint box with its two
+  // buttons: every text readable on the dark ground.
+  void rechner_und_tipp_lesbar() {
+    ablage_mit_vorgaben();
+    Tfrm_main* f = spielfenster_bauen();
+    const auto weg = qScopeGuard([f] {
+      delete f;
+      frm_main = nullptr;
+      dlg_spiel = nullptr;
+      dlg_optionen = nullptr;
+    });
+    f->ziffern = 4;
+    f->doppelt = false;
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QStringList mitte, ende;
+    Modal m(8000);
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowExposed(d));
+      // One score given, the next guess in front of the player.
+      d->zeilen[0].spe_gut->setValue(1);
+      d->zeilen[0].spe_richtig->setValue(1);
+      d->zeilen[0].btn_bewerten->click();
+      QCOMPARE(d->zeilen.size(), 2);
+      mitte = unlesbar(d);
+      d->zeilen[1].spe_richtig->setValue(4);
+      d->zeilen[1].btn_bewerten->click();
+      QVERIFY(d->lbl_stand->text().startsWith(QStringLiteral("Gefunden in 2 Versuchen: ")));
+      ende = unlesbar(d);
+      d->reject();
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+    QVERIFY2(mitte.isEmpty(), qPrintable(mitte.join(QStringLiteral("; "))));
+    QVERIFY2(ende.isEmpty(), qPrintable(ende.join(QStringLiteral("; "))));
+
+    QStringList box;
+    Modal tipp(8000);
+    tipp.dann([&](QWidget* w) {
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      QVERIFY(knopf(w, QStringLiteral("Übernehmen")));
+      box = unlesbar(w);
+      klicke(w, QStringLiteral("OK"));
+    });
+    f->act_tipp->trigger();
+    QVERIFY(tipp.fertig());
+    QCOMPARE(tipp.titel, QStringList{QStringLiteral("Informationen")});
+    QVERIFY2(box.isEmpty(), qPrintable(box.join(QStringLiteral("; "))));
   }
 
   void enter_im_optionsdialog() {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,7 @@
 #include "Testmain.h"
 #include "optionen_dlg.h"
 #include "plattform/Shell.h"
+#include "rechner_dlg.h"
 
 namespace {
 
@@ -233,9 +236,8 @@ class TstHh : public QObject {
     QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
     QStringList titel;
     for (int i = 0; i < b.themen->count(); ++i) titel << b.themen->item(i)->text();
-    QCOMPARE(titel,
-             (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
-                          "Neues Spiel, Speichern und Öffnen", "Optionen", "Auswertung", "Hilfe und Info"}));
+    QCOMPARE(titel, (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
+                                 "Neues Spiel, Speichern und Öffnen", "Optionen", "Auswertung", "Hilfe und Info"}));
   }
 
   void liste_und_verweise_wechseln_das_thema() {
@@ -1090,6 +1092,35 @@ class TstHh : public QObject {
     QCOMPARE(argumente(betrachter(ordner).first()), mapid(104));
     QVERIFY(dlg.isVisible());
     QTRY_VERIFY(lauscht());
+  }
+
+  // In the computer's window F1 from the score field it opens on, and the window's own "Hilfe"
+  // button by its key, start the viewer on the Auswertung topic; the window stays open.
+  void f1_im_rechnerfenster_startet_105() {
+    Tfrm_main frm;
+    frm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frm));
+    Modal m;
+    m.dann([this](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      QCOMPARE(QApplication::focusWidget(), d->zeilen.first().spe_gut);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+      QTRY_COMPARE(betrachter(ordner).size(), 1);
+      const qint64 erster = betrachter(ordner).first();
+      QCOMPARE(argumente(erster), mapid(105));
+      QTRY_VERIFY(lauscht());
+
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+      QTRY_VERIFY(betrachter(ordner).size() == 1 && betrachter(ordner).first() != erster);
+      QCOMPARE(argumente(betrachter(ordner).first()), mapid(105));
+      QTRY_VERIFY(lauscht());
+      QVERIFY(d->isVisible());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    frm.act_rechner->trigger();
+    QVERIFY(m.fertig());
   }
 };
 

@@ -461,6 +461,56 @@ class TstTipp : public QObject {
     QVERIFY(!f->findChild<Tfrm_rechner*>());
   }
 
+  // Enter and Esc as in the other dialogs: Enter presses the button in front of the player (the
+  // row's "Bewerten" from its fields, a button at the foot that has the focus, "Schließen" once the
+  // code is found), Esc closes the window.
+  void rechner_enter_und_esc() {
+    f->ziffern = 4;
+    f->doppelt = false;
+    Modal m;
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      // None of the four digits: the computer guesses again.
+      werten(d, 0, 0, 0);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(d->zeilen.size(), 2);
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[1].spe_gut);
+      for (int i = 0; i < 20 && QApplication::focusWidget() != d->btn_neu; ++i) taste(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), d->btn_neu);
+      taste(Qt::Key_Return);
+      QVERIFY(d->isVisible());
+      QCOMPARE(d->zeilen.size(), 1);
+      QVERIFY(d->zeilen[0].wertung == std::nullopt);
+      // Found with the first guess: Enter where the result stands closes the window.
+      werten(d, 0, 0, 4);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(d->lbl_stand->text().startsWith(QStringLiteral("Gefunden im ersten Versuch: ")),
+               qPrintable(d->lbl_stand->text()));
+      QCOMPARE(QApplication::focusWidget(), d->lbl_stand);
+      taste(Qt::Key_Return);
+      QVERIFY(!d->isVisible());
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+
+    // Esc in the middle of a game, from the button at the foot that has the focus.
+    Modal esc;
+    esc.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      werten(d, 0, 1, 1);
+      if (QTest::currentTestFailed()) return;
+      d->btn_hilfe->setFocus(Qt::TabFocusReason);
+      taste(Qt::Key_Escape);
+      QVERIFY(!d->isVisible());
+    });
+    f->act_rechner->trigger();
+    QVERIFY(esc.fertig());
+  }
+
   // Every control says what it is to a screen reader, and help from anywhere in the window is
   // the Auswertung topic.
   void rechner_zugang_und_hilfe() {
