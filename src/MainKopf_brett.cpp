@@ -11,6 +11,7 @@
 #include <QStylePainter>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "MainKopf.h"
 #include "plattform/Ereignisse.h"
@@ -44,12 +45,19 @@ class Reihenkopf : public QLabel {
   }
 };
 
+// Room a score caption keeps from its cell when it has to make way.
+constexpr int VOR_DER_ZELLE = 3;
+
+// A caption as wide as its text. One that would reach the cell at `bis` (a word longer than
+// "gut" in another language) ends short of it instead; one that fits keeps its place.
 template <class Art = QLabel>
-Art* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben) {
+Art* beschriftung(QWidget* eltern, const QString& name, const QString& text, int links, int oben,
+                  int bis = std::numeric_limits<int>::max()) {
   auto* l = new Art(text, eltern);
   l->setObjectName(name);
   l->move(links, oben);
   l->adjustSize();
+  if (l->geometry().right() >= bis) l->move(bis - VOR_DER_ZELLE - l->width(), oben);
   return l;
 }
 
@@ -98,10 +106,10 @@ void Tfrm_main::spielfeld_bauen() {
       edt_sp[r][p] = zelle(Panel, QStringLiteral("edt_sp_%1%2").arg(r).arg(p), 72 + 32 * p, 12 + d,
                            spiel + tr(", Ziffer %1").arg(p + 1), tr("Geratene Ziffer"));
     lbl_weiss[r] = beschriftung(Panel, (r < 12 ? QStringLiteral("lbl_wiess_") : QStringLiteral("lbl_weiss_")) + nr,
-                                tr("gut"), 291, 14 + d);
+                                tr("gut"), 291, 14 + d, 312);
     edt_w[r] = zelle(Panel, QStringLiteral("edt_w_") + nr, 312, 11 + d, spiel + tr(", gut"),
                      tr("Richtige Ziffern an falscher Stelle"));
-    lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, tr("richtig"), 368, 14 + d);
+    lbl_schwarz[r] = beschriftung(Panel, QStringLiteral("lbl_schwarz_") + nr, tr("richtig"), 368, 14 + d, 408);
     edt_s[r] = zelle(Panel, QStringLiteral("edt_s_") + nr, 408, 11 + d, spiel + tr(", richtig"),
                      tr("Richtige Ziffern an richtiger Stelle"));
     // Whoever writes the cells (a turn, New, an opened file), the caption's spoken row follows.
@@ -131,9 +139,13 @@ void Tfrm_main::spielfeld_bauen() {
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
   StatusBar->setFixedHeight(19);
-  // Panels of fixed widths side by side; a narrow window cuts them off instead of growing.
+  // Panels of fixed widths side by side; a narrow window cuts them off instead of growing. Placed
+  // by hand: the bar's own layout keeps margins that left 14 of the panels' 17 pixels, cutting
+  // off their lower frame and the text's last row.
   auto* felder = new QWidget(StatusBar);
-  felder->setMinimumSize(0, 0);
+  felder->setGeometry(2, 2, 448, 17);
+  // Under the size grip, which a narrow window's panels would otherwise cover.
+  felder->lower();
   const int breiten[3] = {300, 100, 50};
   const QString texte[3] = {tr("Mögliche Ziffern : 0 - 9"), QStringLiteral("00:00:00"), QString()};
   const QString zugang[3] = {tr("Hinweis"), tr("Spielzeit"), QString()};
@@ -143,7 +155,6 @@ void Tfrm_main::spielfeld_bauen() {
     StatusPanel[i]->setGeometry(links, 0, breiten[i] - 2, 17);
     StatusPanel[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
-  StatusBar->addWidget(felder, 1);
   setStatusBar(StatusBar);
 }
 

@@ -724,7 +724,7 @@ The digits were</translation>
     </message>
     <message>
         <source>Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat</source>
-        <translation>Analysis |Show what each guess of the game revealed about the code</translation>
+        <translation>Analysis |Show what each guess revealed about the code</translation>
     </message>
     <message>
         <source>Datei</source>
@@ -876,7 +876,7 @@ The digits were</translation>
     </message>
     <message>
         <source>Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät</source>
-        <translation>Hint |Suggest the guess that reveals the most about the code</translation>
+        <translation>Hint |Suggest the most revealing next guess</translation>
     </message>
     <message>
         <source>Rechner rät...</source>
