@@ -375,10 +375,15 @@ class Lesegeraet(unittest.TestCase):
         f = self.fenster("Rechner rät")
         self.addCleanup(self.abbrechen)
         self.assertEqual(rolle(f), "dialog")
-        # Every control says what it is; labels that show nothing are no control.
-        for o in finden(f, lambda o: o.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_SPIN_BUTTON,
-                                                     pyatspi.ROLE_SCROLL_PANE, pyatspi.ROLE_SCROLL_BAR)):
-            self.assertTrue(o.name, "Ohne Namen: %s" % rolle(o))
+        # Every part a reader stops at says what it is: all but the bare containers, and the
+        # result's line while it shows nothing.
+        teile = finden(f, lambda o: o.getRole() not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_PANEL))
+        self.assertTrue(teile)
+        for o in teile:
+            self.assertTrue(o.name or (o.getRole() == pyatspi.ROLE_LABEL and not text(o)),
+                            "Ohne Namen: %s %r" % (rolle(o), text(o)))
+        self.assertEqual([o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)],
+                         ["gut", "richtig"])
         knoepfe = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
         for k in ("Bewerten", "Neu beginnen", "Hilfe", "Schließen"):
             self.assertIn(k, knoepfe)
