@@ -12,7 +12,7 @@
 #                                              an earlier start left, is shown beside it)
 #   peak resident memory at that moment        within 1.1x of the bare window
 #   one turn, OK pressed until the row shows   below 16 ms (median)
-#   the analysis of a 15-guess six-digit game  below 100 ms (median of ten, command until painted)
+#   the analysis of a 15-guess six-digit game  within 30 ms (median of ten, command until painted)
 #   the statistics window                      below 50 ms (likewise)
 #   the hint (zf_tipp)                         worst case <= 5 ms (4 digits) / <= 50 ms (6 digits); its
 #                                              quality against every 4-digit code and 1,000 6-digit ones;
@@ -130,8 +130,8 @@ BEGIN {
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.10", urteil(ms / mk <= 1.1)
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "  späterer Start (KiB)", ml, mk, ml / mk, "<= 1.10", urteil(ml / mk <= 1.1)
   printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
-  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "< 100", urteil(ae != "" && ae < 100)
-  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "< 100", urteil(az != "" && az < 100)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "<= 30", urteil(ae != "" && ae <= 30)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "<= 30", urteil(az != "" && az <= 30)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Statistikfenster (ms)", st, "", "", "< 50", urteil(st != "" && st < 50)
   printf "%-34s %10s %10s %8s %8s  %s\n", "GL-Treiber geladen", (gl == "" ? "nein" : gl), "", "", "nein", urteil(gl == "")
 }'
