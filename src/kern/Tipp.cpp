@@ -5,9 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
-#include <queue>
 #include <random>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "kern/Bewertung.h"
@@ -18,12 +18,14 @@ namespace {
 
 // Guesses whose bits lie this close count as equally good.
 constexpr double GLEICH = 1e-9;
-// Up to this many possible codes every guess is scored on every code.
-constexpr size_t EXAKT_BIS = 2000;
-// Guesses times codes an exact search may score beyond that; above it the guesses are ranked on
-// a sample of the codes first, and only the best of them scored on every code.
+// Guesses times codes a six-digit search may score; when the guesses that could still win need
+// more, they are ranked on a sample of the codes first, and only the best of them scored on every
+// code. About 40 ms of one core: the hint must come in interactive time.
 constexpr quint64 AUFWAND = 20'000'000;
-constexpr size_t STICHPROBE_MIN = 100;
+// The most promising guesses scored first, so that a good one is known before the bounds cut.
+constexpr size_t VORLAUF = 1024;
+constexpr size_t STICHPROBE_MIN = 64;
+constexpr size_t ZWISCHENWAHL = 512;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
 
@@ -33,8 +35,13 @@ using Faecher = std::array<quint32, FAECHER>;
 
 // Four tallies in turn: a code scored like the one before does not wait for its count.
 KERN_ZAEHLEND void verteilen(Muster g, const Muster* codes, size_t anzahl, quint32* fach) {
-  quint32 f[4][FAECHER] = {};
   auto platz = [g](Muster c) { return richtig(g, c) * 8 + gemeinsam(g, c); };
+  // A small sample does not pay for clearing and adding up four tallies.
+  if (anzahl < 256) {
+    for (size_t c = 0; c < anzahl; ++c) ++fach[platz(codes[c])];
+    return;
+  }
+  quint32 f[4][FAECHER] = {};
   size_t c = 0;
   for (; c + 4 <= anzahl; c += 4) {
     ++f[0][platz(codes[c])];
@@ -59,16 +66,6 @@ void verteilt(std::vector<double>& bits, quint64 aufwand, const std::function<do
   std::thread zweiter(teil, mitte, bits.size());
   teil(0, mitte);
   zweiter.join();
-}
-
-KERN_ZAEHLEND void auslesen(const Muster* codes, size_t anzahl, const Wertung* w, size_t k, std::vector<char>& passt) {
-  passt.assign(anzahl, 1);
-  for (size_t c = 0; c < anzahl; ++c)
-    for (size_t j = 0; j < k; ++j)
-      if (!gibt(codes[c], w[j])) {
-        passt[c] = 0;
-        break;
-      }
 }
 
 quint32 als_zahl(const qint32* ziffern, qint32 n) {
@@ -96,33 +93,85 @@ struct Moeglich {
   bool enthaelt(quint32 x) const { return std::binary_search(zahl.begin(), zahl.end(), x); }
 };
 
-Moeglich moegliche(const Codemenge& menge, const QList<Versuch>& versuche) {
-  const qint32 n = menge.stellen();
-  const std::vector<Wertung> w = wertungen(versuche, n);
-  Moeglich m;
-  std::vector<Muster> block;
-  std::vector<quint32> zahlen;
-  std::vector<char> passt;
-  block.reserve(4096);
-  auto abarbeiten = [&] {
-    auslesen(block.data(), block.size(), w.data(), w.size(), passt);
-    for (size_t c = 0; c < block.size(); ++c)
-      if (passt[c]) {
-        m.muster.push_back(block[c]);
-        m.zahl.push_back(zahlen[c]);
+// Fills the code position by position and leaves a prefix, with all its codes, as soon as some
+// guess's counts so far can no longer reach its score: most of the codes are never looked at.
+class Suche {
+ public:
+  Suche(const Codemenge& menge, const QList<Versuch>& versuche)
+      : n_(menge.stellen()), doppelt_(menge.doppelt), k_(qint32(versuche.size())) {
+    for (const Versuch& v : versuche) {
+      Vorgabe g;
+      for (qint32 i = 0; i < n_; ++i) {
+        const qint32 z = v.tipp[i];
+        g.ziffer[i] = z >= 0 && z <= 9 ? z : -1;
+        if (g.ziffer[i] >= 0) ++g.anzahl[z];
       }
-    block.clear();
-    zahlen.clear();
+      g.richtig = v.richtig;
+      g.gemeinsam = v.gut + v.richtig;
+      vorgaben_.push_back(g);
+    }
+    // The counts after each position, one row of guesses per position.
+    stand_.assign(size_t(n_ + 1) * vorgaben_.size(), {});
+  }
+
+  Moeglich alle() {
+    Moeglich m;
+    ab(0, Muster{}, 0, m);
+    return m;
+  }
+
+ private:
+  struct Vorgabe {
+    qint32 ziffer[STELLEN] = {};
+    qint32 anzahl[10] = {};
+    qint32 richtig = 0;
+    qint32 gemeinsam = 0;
   };
-  alle_codes(n, menge.doppelt, [&](const qint32* code, Muster mu) {
-    block.push_back(mu);
-    zahlen.push_back(als_zahl(code, n));
-    if (block.size() == block.capacity()) abarbeiten();
-    return true;
-  });
-  abarbeiten();
-  return m;
-}
+  struct Stand {
+    qint32 richtig = 0;
+    qint32 gemeinsam = 0;
+  };
+
+  void ab(qint32 i, Muster mu, quint32 zahl, Moeglich& m) {
+    if (i >= n_ || i >= STELLEN) {
+      m.muster.push_back(mu);
+      m.zahl.push_back(zahl);
+      return;
+    }
+    const qint32 danach = n_ - i - 1;
+    const Stand* jetzt = &stand_[size_t(i) * k_];
+    Stand* weiter = &stand_[size_t(i + 1) * k_];
+    for (qint32 z = 0; z <= 8; ++z) {
+      if (!doppelt_ && schon_[z]) continue;
+      bool geht = true;
+      for (qint32 j = 0; j < k_ && geht; ++j) {
+        const Vorgabe& g = vorgaben_[j];
+        weiter[j].richtig = jetzt[j].richtig + (g.ziffer[i] == z);
+        weiter[j].gemeinsam = jetzt[j].gemeinsam + (schon_[z] < g.anzahl[z]);
+        geht = weiter[j].richtig <= g.richtig && weiter[j].richtig + danach >= g.richtig &&
+               weiter[j].gemeinsam <= g.gemeinsam && weiter[j].gemeinsam + danach >= g.gemeinsam;
+      }
+      if (!geht) continue;
+      const Muster mit{mu.stellen | stellen_bit(i, z), mu.anzahl | anzahl_bit(z, unsigned(schon_[z]))};
+      ++schon_[z];
+      ab(i + 1, mit, zahl * 10 + quint32(z), m);
+      --schon_[z];
+    }
+  }
+
+  qint32 n_;
+  bool doppelt_;
+  qint32 k_;
+  std::vector<Vorgabe> vorgaben_;
+  std::vector<Stand> stand_;
+  qint32 schon_[10] = {};
+};
+
+// The codes that give every score, in ascending order.
+Moeglich moegliche(const Codemenge& menge, const QList<Versuch>& versuche) { return Suche(menge, versuche).alle(); }
+
+// How often each digit occurs in a guess.
+using Ziffern = std::array<quint8, 10>;
 
 // Guesses that must score alike: digits no guess has shown yet are interchangeable, digits no
 // possible code holds all act like the smallest of them, and positions that every guess so far
@@ -165,26 +214,60 @@ class Klassen {
     }
   }
 
-  // The smallest guess of every class, ascending.
-  std::vector<quint32> vertreter() const {
-    std::vector<quint32> v;
+  // Every multiset of digits (how often each occurs) whose orders hold the smallest guess of a
+  // class: free digits only from the first on, no digit that no code holds but the one that
+  // stands for all of them.
+  std::vector<Ziffern> ziffernmengen() const {
+    std::vector<Ziffern> mengen;
+    Ziffern z{};
+    mengen_ab(0, n_, z, mengen);
+    return mengen;
+  }
+
+  // The smallest guesses of the classes among the orders of `menge`, ascending; stops early and
+  // says false once `grenze` would be passed.
+  bool vertreter(const Ziffern& menge, std::vector<quint32>& v, size_t grenze = SIZE_MAX) const {
     qint32 g[STELLEN] = {};
-    ab(0, 0, 0, g, v);
-    return v;
+    qint32 i = 0;
+    for (qint32 z = 0; z < 10; ++z)
+      for (quint8 k = 0; k < menge[z]; ++k) g[i++] = z;
+    do {
+      if (!frei_der_reihe_nach(g) || !kleinster(g)) continue;
+      if (v.size() >= grenze) return false;
+      v.push_back(als_zahl(g, n_));
+    } while (std::next_permutation(g, g + n_));
+    return true;
   }
 
  private:
-  void ab(qint32 i, qint32 frei_benutzt, quint32 zahl, qint32 g[STELLEN], std::vector<quint32>& v) const {
-    if (i == n_) {
-      if (kleinster(g)) v.push_back(zahl);
+  bool zulaessig(qint32 z, const Ziffern& bisher) const {
+    if (bekannt_[z] || z == fehlend_) return true;
+    const qint32 f = frei_nr_[z];
+    return f == 0 || (f > 0 && bisher[frei_[f - 1]] > 0);
+  }
+
+  void mengen_ab(qint32 z, qint32 rest, Ziffern& menge, std::vector<Ziffern>& mengen) const {
+    if (z == 10) {
+      if (rest == 0) mengen.push_back(menge);
       return;
     }
-    for (qint32 z = 0; z < 10; ++z) {
-      const qint32 f = frei_nr_[z];
-      if (!bekannt_[z] && z != fehlend_ && !(f >= 0 && f <= frei_benutzt)) continue;
-      g[i] = z;
-      ab(i + 1, f == frei_benutzt ? frei_benutzt + 1 : frei_benutzt, zahl * 10 + quint32(z), g, v);
+    const qint32 hoechstens = zulaessig(z, menge) ? rest : 0;
+    for (qint32 k = 0; k <= hoechstens; ++k) {
+      menge[z] = quint8(k);
+      mengen_ab(z + 1, rest - k, menge, mengen);
     }
+    menge[z] = 0;
+  }
+
+  // Free digits first appear in their own order, so that renaming them gives nothing smaller.
+  bool frei_der_reihe_nach(const qint32 g[STELLEN]) const {
+    qint32 naechster = 0;
+    for (qint32 i = 0; i < n_; ++i) {
+      const qint32 f = frei_nr_[g[i]];
+      if (f > naechster) return false;
+      if (f == naechster) ++naechster;
+    }
+    return true;
   }
 
   // Whether no change of places followed by renaming the free digits gives a smaller guess.
@@ -248,9 +331,11 @@ class Bitwaage {
   double bits(quint32 zahl, qint32 n) const {
     Faecher f{};
     verteilen(muster_von(zahl, n), codes_, anzahl_, f.data());
-    double summe = 0;
-    for (quint32 s : f) summe += xlog_[s];
-    return log_gesamt_ - summe / double(anzahl_);
+    // Four sums, so that one addition need not wait for the one before.
+    double summe[4] = {};
+    for (size_t i = 0; i < FAECHER; i += 4)
+      for (size_t k = 0; k < 4; ++k) summe[k] += xlog_[f[i + k]];
+    return log_gesamt_ - (summe[0] + summe[1] + summe[2] + summe[3]) / double(anzahl_);
   }
 
  private:
@@ -260,11 +345,49 @@ class Bitwaage {
   double log_gesamt_ = 0;
 };
 
-// The best of the sample's ranking, to be scored on every code.
-std::vector<quint32> engere_wahl(const std::vector<quint32>& vertreter, const Moeglich& m, qint32 n) {
+KERN_ZAEHLEND void nach_gemeinsam(quint64 anzahl, const std::vector<std::pair<quint64, quint32>>& gruppen,
+                                  quint64 fach[STELLEN + 1]) {
+  for (const auto& [b, codes] : gruppen) fach[std::popcount(anzahl & b)] += codes;
+}
+
+// The most bits any order of the digits `menge` could give: the bits of `gemeinsam` alone, plus
+// for each of its values k the most `richtig` could add, which takes one of k + 1 values (when all
+// n digits are shared, n - 1 of them right would make the last one right too). Within a class of
+// `gemeinsam` that is at most log2 of the number of values or of the class's size.
+class Schranke {
+ public:
+  Schranke(const Moeglich& m, qint32 n) : n_(n), gesamt_(double(m.muster.size())) {
+    // Codes of the same digits in another order share `gemeinsam` with every guess.
+    std::unordered_map<quint64, quint32> gleiche_ziffern;
+    for (const Muster& c : m.muster) ++gleiche_ziffern[c.anzahl];
+    gruppen_.assign(gleiche_ziffern.begin(), gleiche_ziffern.end());
+  }
+
+  double operator()(const Ziffern& menge) const {
+    quint64 a = 0;
+    for (qint32 z = 0; z < 10; ++z)
+      for (unsigned k = 0; k < menge[z]; ++k) a |= anzahl_bit(z, k);
+    quint64 fach[STELLEN + 1] = {};
+    nach_gemeinsam(a, gruppen_, fach);
+    double bits = 0;
+    for (qint32 k = 0; k <= n_; ++k) {
+      if (!fach[k]) continue;
+      const double p = double(fach[k]) / gesamt_;
+      const double werte = k == n_ ? n_ : k + 1;
+      bits += p * (std::log2(std::min(double(fach[k]), werte)) - std::log2(p));
+    }
+    return bits;
+  }
+
+ private:
+  qint32 n_;
+  double gesamt_;
+  std::vector<std::pair<quint64, quint32>> gruppen_;
+};
+
+// A fixed sample of the codes: the same position always draws the same.
+std::vector<Muster> stichprobe(const Moeglich& m, size_t umfang) {
   const size_t gesamt = m.muster.size();
-  const size_t umfang = std::min(gesamt, std::max<size_t>(STICHPROBE_MIN, AUFWAND / vertreter.size()));
-  // The same position always draws the same sample.
   std::vector<quint32> index(gesamt);
   std::iota(index.begin(), index.end(), 0);
   std::mt19937 zufall(SAAT);
@@ -274,24 +397,37 @@ std::vector<quint32> engere_wahl(const std::vector<quint32>& vertreter, const Mo
   std::vector<Muster> probe;
   probe.reserve(umfang);
   for (quint32 i : index) probe.push_back(m.muster[i]);
+  return probe;
+}
 
+// The `behalten` guesses of most bits on `probe`, ascending.
+std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vector<Muster>& probe, qint32 n,
+                               size_t behalten) {
   const Bitwaage waage(probe.data(), probe.size());
-  using Rang = std::pair<double, quint32>;  // bits, and the guess; the smaller guess ranks first
-  // Ordered best first, so the queue's top is the worst kept.
-  auto besser = [](const Rang& a, const Rang& b) {
-    return a.first > b.first || (a.first == b.first && a.second < b.second);
-  };
-  std::priority_queue<Rang, std::vector<Rang>, decltype(besser)> beste(besser);
-  std::vector<double> bits(vertreter.size());
-  verteilt(bits, quint64(vertreter.size()) * umfang, [&](size_t i) { return waage.bits(vertreter[i], n); });
-  for (size_t i = 0; i < vertreter.size(); ++i) {
-    beste.push({bits[i], vertreter[i]});
-    if (beste.size() > ENGERE_WAHL) beste.pop();
+  std::vector<double> bits(tipps.size());
+  verteilt(bits, quint64(tipps.size()) * probe.size(), [&](size_t i) { return waage.bits(tipps[i], n); });
+  // Most bits first; among equal bits the smaller guess.
+  std::vector<quint32> rang(tipps.size());
+  std::iota(rang.begin(), rang.end(), 0);
+  auto besser = [&](quint32 a, quint32 b) { return bits[a] > bits[b] || (bits[a] == bits[b] && tipps[a] < tipps[b]); };
+  if (rang.size() > behalten) {
+    std::nth_element(rang.begin(), rang.begin() + qsizetype(behalten), rang.end(), besser);
+    rang.resize(behalten);
   }
   std::vector<quint32> wahl;
-  for (; !beste.empty(); beste.pop()) wahl.push_back(beste.top().second);
+  for (quint32 i : rang) wahl.push_back(tipps[i]);
   std::sort(wahl.begin(), wahl.end());
   return wahl;
+}
+
+// The best of `tipps` by a ranking on samples, to be scored on every code: all on a small sample
+// first, the best of them on a large one, each round with half the budget.
+std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget) {
+  const size_t gesamt = m.muster.size();
+  auto umfang = [&](size_t anzahl) { return std::min(gesamt, std::max<size_t>(STICHPROBE_MIN, budget / 2 / anzahl)); };
+  std::vector<quint32> wahl = tipps;
+  if (wahl.size() > ZWISCHENWAHL) wahl = beste_auf(wahl, stichprobe(m, umfang(wahl.size())), n, ZWISCHENWAHL);
+  return beste_auf(wahl, stichprobe(m, umfang(wahl.size())), n, ENGERE_WAHL);
 }
 
 }  // namespace
@@ -311,34 +447,107 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
     return t;
   }
 
-  const std::vector<quint32> vertreter = Klassen(n, versuche, m).vertreter();
   const size_t gesamt = m.muster.size();
-  t.exakt = n <= 4 || gesamt <= EXAKT_BIS || quint64(vertreter.size()) * gesamt <= AUFWAND;
-  const std::vector<quint32> wahl = t.exakt ? vertreter : engere_wahl(vertreter, m, n);
+  const Klassen klassen(n, versuche, m);
+  // The multisets of digits by what their orders could tell at most, highest first.
+  std::vector<std::pair<double, Ziffern>> mengen;
+  const Schranke schranke(m, n);
+  for (const Ziffern& z : klassen.ziffernmengen()) mengen.emplace_back(schranke(z), z);
+  std::stable_sort(mengen.begin(), mengen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
-  // Ascending, so the first of the best is the smallest.
   const Bitwaage waage(m.muster.data(), gesamt);
-  std::vector<double> bits(wahl.size());
-  verteilt(bits, quint64(wahl.size()) * gesamt, [&](size_t i) { return waage.bits(wahl[i], n); });
-  const double hoechste = *std::max_element(bits.begin(), bits.end());
-  size_t bester = wahl.size();
-  for (size_t i = 0; i < wahl.size(); ++i) {
-    if (bits[i] < hoechste - GLEICH) continue;
-    if (bester == wahl.size()) bester = i;
-    if (m.enthaelt(wahl[i])) {
-      bester = i;
+  std::vector<std::pair<quint32, double>> gewertet;  // guess, bits
+  double hoechste = -1;
+  quint64 aufwand = 0;
+  auto wiegen = [&](const std::vector<quint32>& tipps) {
+    std::vector<double> bits(tipps.size());
+    verteilt(bits, quint64(tipps.size()) * gesamt, [&](size_t i) { return waage.bits(tipps[i], n); });
+    for (size_t i = 0; i < tipps.size(); ++i) {
+      gewertet.emplace_back(tipps[i], bits[i]);
+      hoechste = std::max(hoechste, bits[i]);
+    }
+    aufwand += quint64(tipps.size()) * gesamt;
+  };
+  // Guesses are taken by their multiset's bound, highest first. One whose bound lies below the best
+  // bits found cannot win; the margin covers rounding.
+  auto geschlagen = [&](double schranke) { return schranke < hoechste - 2 * GLEICH; };
+  size_t naechste = 0;  // the first multiset not yet taken
+  std::vector<quint32> wahl;
+  std::vector<double> wahl_schranke;
+  // Takes the orders of the multisets still in the race until `anzahl` guesses are reached; false
+  // when that happened before the last of them.
+  auto nehmen = [&](size_t anzahl) {
+    for (; naechste < mengen.size() && !geschlagen(mengen[naechste].first); ++naechste) {
+      const size_t vorher = wahl.size();
+      if (!klassen.vertreter(mengen[naechste].second, wahl, anzahl)) {
+        wahl.resize(vorher);
+        return false;
+      }
+      wahl_schranke.resize(wahl.size(), mengen[naechste].first);
+    }
+    return true;
+  };
+
+  // The most promising first, so that a good guess is known before the race is counted. Six
+  // digits: when the race costs more than the budget, it is scored in steps, each cutting what is
+  // left; when it costs far more, or half the budget is spent, the rest is ranked on samples.
+  t.exakt = true;
+  const size_t vorlauf = std::clamp<size_t>(AUFWAND / 8 / gesamt, 1, VORLAUF);
+  while (wahl.size() < vorlauf && naechste < mengen.size()) {
+    klassen.vertreter(mengen[naechste].second, wahl);
+    ++naechste;
+  }
+  wiegen(wahl);
+  wahl.clear();
+  bool ganz = nehmen(n <= 4 ? SIZE_MAX : 4 * size_t(AUFWAND / gesamt));
+  size_t von = 0;  // the first of `wahl` not yet scored
+  for (;;) {
+    while (wahl.size() > von && geschlagen(wahl_schranke[wahl.size() - 1])) {
+      wahl.pop_back();
+      wahl_schranke.pop_back();
+    }
+    if (!ganz || von == wahl.size()) break;
+    const size_t rest = wahl.size() - von;
+    const size_t tragbar = n <= 4 ? SIZE_MAX : size_t((AUFWAND - std::min(aufwand, AUFWAND)) / gesamt);
+    if (rest > tragbar && aufwand >= AUFWAND / 2) {
+      ganz = false;
       break;
+    }
+    const size_t jetzt = rest <= tragbar ? rest : std::min(tragbar, std::max(VORLAUF, rest / 4));
+    wiegen(std::vector<quint32>(wahl.begin() + qsizetype(von), wahl.begin() + qsizetype(von + jetzt)));
+    von += jetzt;
+  }
+  if (!ganz) {
+    wahl.erase(wahl.begin(), wahl.begin() + qsizetype(von));
+    wahl_schranke.erase(wahl_schranke.begin(), wahl_schranke.begin() + qsizetype(von));
+    nehmen(SIZE_MAX);
+    if (!wahl.empty()) {
+      wiegen(engere_wahl(wahl, m, n, AUFWAND - std::min(aufwand, AUFWAND)));
+      t.exakt = false;
     }
   }
 
-  ziffern_von(wahl[bester], n, t.code);
+  quint32 bester = 0;
+  bool bester_moeglich = false;
+  bool gefunden = false;
+  for (const auto& [zahl, bits] : gewertet) {
+    if (bits < hoechste - GLEICH) continue;
+    const bool moeglich = m.enthaelt(zahl);
+    if (!gefunden || moeglich > bester_moeglich || (moeglich == bester_moeglich && zahl < bester)) {
+      bester = zahl;
+      bester_moeglich = moeglich;
+      gefunden = true;
+    }
+  }
+
+  ziffern_von(bester, n, t.code);
   Faecher f{};
   verteilen(muster(t.code, n), m.muster.data(), gesamt, f.data());
   const Wert w = werten(f, gesamt);
   t.schlimmstenfalls = w.schlimmstenfalls;
   t.erwartet = w.erwartet;
   t.bits = w.bits;
-  t.koennte_code_sein = m.enthaelt(wahl[bester]);
+  t.koennte_code_sein = bester_moeglich;
   return t;
 }
 

@@ -225,20 +225,28 @@ class TestKernTipp : public QObject {
     QCOMPARE(t->bits, 0.0);
   }
 
-  // Six digits: every possible code and a fixed sample of other guesses, none better than the
-  // hint, and among equals none that the tie rules put first. Above 2,000 codes the hint was
-  // ranked on a sample and must say so.
+  // Six digits: no guess better than the hint, and among equals none that the tie rules put first.
+  // Checked against every guess where few codes are left, otherwise against every possible code
+  // and a fixed sample of other guesses. Where the guesses the bound cannot rule out cost more
+  // than the budget, the hint was ranked on samples and must say so, and may miss the best, but
+  // not by much.
   void sechs_ziffern_data() {
     QTest::addColumn<bool>("doppelt");
     QTest::addColumn<QList<int>>("code");
     QTest::addColumn<Tipps>("tipps");
     QTest::addColumn<bool>("exakt");
-    QTest::newRow("ohne doppelte, zwei Tipps")
-        << false << QList<int>{4, 1, 8, 0, 6, 3} << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}} << true;
-    QTest::newRow("mit doppelten, zwei Tipps")
-        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}, {1, 2, 3, 4, 5, 6}} << true;
-    QTest::newRow("mit doppelten, ein Tipp")
-        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}} << false;
+    QTest::newRow("ohne doppelte, vier Tipps, 22 Codes")
+        << false << QList<int>{4, 1, 8, 0, 6, 3}
+        << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}, {1, 3, 5, 7, 9, 0}, {2, 4, 6, 8, 0, 1}} << true;
+    QTest::newRow("ohne doppelte, drei Tipps, 235 Codes")
+        << false << QList<int>{4, 1, 8, 0, 6, 3} << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}, {1, 3, 5, 7, 9, 0}}
+        << true;
+    QTest::newRow("mit doppelten, ein Tipp, 6966 Codes")
+        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}} << true;
+    QTest::newRow("ohne doppelte, zwei Tipps, 732 Codes")
+        << false << QList<int>{4, 1, 8, 0, 6, 3} << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}} << false;
+    QTest::newRow("mit doppelten, zwei Tipps, 1388 Codes")
+        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}, {1, 2, 3, 4, 5, 6}} << false;
   }
 
   void sechs_ziffern() {
@@ -249,7 +257,6 @@ class TestKernTipp : public QObject {
     const int n = 6;
     const QList<kern::Versuch> vs = versuche(tipps, code, n);
     const std::vector<Code> codes = moegliche(n, doppelt, vs);
-    QCOMPARE(codes.size() <= 2000, exakt);
     QSet<int> moeglich;
     for (const Code& c : codes) moeglich << c.zahl;
 
@@ -263,21 +270,23 @@ class TestKernTipp : public QObject {
     QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
     QCOMPARE(t->koennte_code_sein, moeglich.contains(hinweis.zahl));
 
-    std::vector<Code> probe;
-    if (exakt) probe = codes;
-    std::mt19937 zufall(1234);
-    for (int i = 0; i < 3000; ++i) probe.push_back(tipp_aus_zahl(int(zufall() % 1000000), n));
     double beste = 0;
-    for (const Code& g : probe) {
+    auto pruefen = [&](const Code& g) {
       const double bits = teilen(codes, g, n).bits;
       beste = std::max(beste, bits);
-      if (!exakt || bits < t->bits - GLEICH) continue;
+      if (!exakt || bits < t->bits - GLEICH) return;
       QVERIFY2(bits <= t->bits + GLEICH, qPrintable(QString::number(g.zahl)));
       const bool kann = moeglich.contains(g.zahl);
       QVERIFY2(t->koennte_code_sein >= kann, qPrintable(QString::number(g.zahl)));
       if (t->koennte_code_sein == kann) QVERIFY2(hinweis.zahl <= g.zahl, qPrintable(QString::number(g.zahl)));
+    };
+    if (codes.size() <= 50) {
+      for (int x = 0; x < 1000000 && !QTest::currentTestFailed(); ++x) pruefen(tipp_aus_zahl(x, n));
+    } else {
+      for (const Code& c : codes) pruefen(c);
+      std::mt19937 zufall(1234);
+      for (int i = 0; i < 3000; ++i) pruefen(tipp_aus_zahl(int(zufall() % 1000000), n));
     }
-    // Ranked on a sample, the hint may miss the best, but not by much.
     QVERIFY2(beste <= t->bits + 0.05, qPrintable(QStringLiteral("%1 gegen %2 bits").arg(t->bits).arg(beste)));
   }
 };
