@@ -25,7 +25,6 @@ constexpr quint64 AUFWAND = 20'000'000;
 // The most promising guesses scored first, so that a good one is known before the bounds cut.
 constexpr size_t VORLAUF = 1024;
 constexpr size_t STICHPROBE_MIN = 64;
-constexpr size_t ZWISCHENWAHL = 512;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
 
@@ -420,14 +419,18 @@ std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vec
   return wahl;
 }
 
-// The best of `tipps` by a ranking on samples, to be scored on every code: all on a small sample
-// first, the best of them on a large one, each round with half the budget.
+// The best of `tipps` by a ranking on samples, to be scored on every code: in rounds, each keeping
+// a sixteenth on a larger sample than the round before, each with an equal share of the budget.
 std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget) {
   const size_t gesamt = m.muster.size();
-  auto umfang = [&](size_t anzahl) { return std::min(gesamt, std::max<size_t>(STICHPROBE_MIN, budget / 2 / anzahl)); };
+  quint64 runden = 1;
+  for (size_t c = tipps.size(); c > ENGERE_WAHL * 16; c /= 16) ++runden;
   std::vector<quint32> wahl = tipps;
-  if (wahl.size() > ZWISCHENWAHL) wahl = beste_auf(wahl, stichprobe(m, umfang(wahl.size())), n, ZWISCHENWAHL);
-  return beste_auf(wahl, stichprobe(m, umfang(wahl.size())), n, ENGERE_WAHL);
+  while (wahl.size() > ENGERE_WAHL) {
+    const size_t umfang = std::min(gesamt, std::max<size_t>(STICHPROBE_MIN, budget / runden / wahl.size()));
+    wahl = beste_auf(wahl, stichprobe(m, umfang), n, std::max(ENGERE_WAHL, wahl.size() / 16));
+  }
+  return wahl;
 }
 
 }  // namespace
