@@ -20,7 +20,7 @@ namespace {
 constexpr double GLEICH = 1e-9;
 // Guesses times codes a six-digit search may score; when the guesses that could still win need
 // more, they are ranked on a sample of the codes first, and only the best of them scored on every
-// code. About 40 ms of one core: the hint must come in interactive time.
+// code. About 45 ms of one core, half that on two: the hint must come in interactive time.
 constexpr quint64 AUFWAND = 20'000'000;
 // The most promising guesses scored first, so that a good one is known before the bounds cut.
 constexpr size_t VORLAUF = 1024;
