@@ -4,14 +4,9 @@
 #include "MainKopf.h"
 #include "kern/Tipp.h"
 #include "plattform/Meldung.h"
+#include "plattform/Sprache.h"
 #include "rechner_dlg.h"
 #include "spiel_dlg.h"
-
-namespace {
-
-const QLocale DEUTSCH(QLocale::German, QLocale::Germany);
-
-}  // namespace
 
 bool Tfrm_main::spiel_laeuft() const {
   if (spiel_nr >= quint32(std::max(spiele, 0))) return false;
@@ -40,14 +35,16 @@ void Tfrm_main::act_tippExecute(QObject*) {
   QStringList ziffern_text;
   for (qint32 p = 0; p < n; ++p) ziffern_text << QString::number(t->code[p]);
   const quint64 moeglich = kern::analysieren(menge, versuche).jetzt_moeglich;
+  // As the analysis writes them, in the manner of the language shown.
+  const QLocale zahlen = zahlen_der_sprache();
   QString text = tr("Tipp: %1").arg(ziffern_text.join(u' ')) + QStringLiteral("\n\n");
   if (moeglich == 1) {
     text += tr("Nur noch dieser Code gibt alle Wertungen auf dem Brett.");
   } else {
-    text += tr("Möglich sind noch %1 Codes. Nach der Wertung dieses Versuchs bleiben davon schlimmstenfalls %2 "
-               "und im Mittel %3 übrig.")
-                .arg(DEUTSCH.toString(moeglich), DEUTSCH.toString(t->schlimmstenfalls),
-                     DEUTSCH.toString(t->erwartet, 'f', 1));
+    text +=
+        tr("Möglich sind noch %1 Codes. Nach der Wertung dieses Versuchs bleiben davon schlimmstenfalls %2 "
+           "und im Mittel %3 übrig.")
+            .arg(zahlen.toString(moeglich), zahlen.toString(t->schlimmstenfalls), zahlen.toString(t->erwartet, 'f', 1));
     text += QStringLiteral("\n");
     text += t->koennte_code_sein ? tr("Der Tipp könnte der Code sein.") : tr("Der Tipp kann nicht der Code sein.");
   }

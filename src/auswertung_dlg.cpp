@@ -25,11 +25,6 @@ namespace {
 // Both dialogs have the help topic of the two commands.
 constexpr int HILFE_KONTEXT = 105;
 
-// Numbers in the manner of the language shown.
-QLocale zahlen() {
-  return geladene_sprache() == DEUTSCH ? QLocale(QLocale::German, QLocale::Germany) : QLocale(geladene_sprache());
-}
-
 Qt::WindowFlags dialograhmen() {
   return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowCloseButtonHint;
@@ -225,7 +220,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   spiel += tr("\n%1 Ziffern, %2: %3 Codes sind denkbar.")
                .arg(n)
                .arg(menge.doppelt ? tr("doppelte Ziffern zulassen") : tr("keine doppelten Ziffern"),
-                    zahlen().toString(menge.anzahl()));
+                    zahlen_der_sprache().toString(menge.anzahl()));
   lbl_spiel = new QLabel(spiel, this);
   lbl_spiel->setObjectName(QStringLiteral("lbl_spiel"));
 
@@ -253,9 +248,9 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     zelle(r, 1, ziffern_text(v.tipp, n), false);
     zelle(r, 2, QString::number(v.gut));
     zelle(r, 3, QString::number(v.richtig));
-    zelle(r, 4, zahlen().toString(z.vorher));
-    zelle(r, 5, zahlen().toString(z.nachher));
-    zelle(r, 6, bits ? zahlen().toString(*bits, 'f', 2) : QStringLiteral("–"));
+    zelle(r, 4, zahlen_der_sprache().toString(z.vorher));
+    zelle(r, 5, zahlen_der_sprache().toString(z.nachher));
+    zelle(r, 6, bits ? zahlen_der_sprache().toString(*bits, 'f', 2) : QStringLiteral("–"));
     zelle(r, 7, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
   }
   if (code) {
@@ -266,9 +261,9 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   tbl_analyse->resizeColumnsToContents();
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
 
-  lbl_moeglich = new QLabel(
-      (moeglich == 1 ? tr("Jetzt möglich: %1 Code") : tr("Jetzt möglich: %1 Codes")).arg(zahlen().toString(moeglich)),
-      this);
+  lbl_moeglich = new QLabel((moeglich == 1 ? tr("Jetzt möglich: %1 Code") : tr("Jetzt möglich: %1 Codes"))
+                                .arg(zahlen_der_sprache().toString(moeglich)),
+                            this);
   lbl_moeglich->setObjectName(QStringLiteral("lbl_moeglich"));
   btn_zeigen = new QPushButton(tr("Einen möglichen Code zeigen"), this);
   btn_zeigen->setObjectName(QStringLiteral("btn_zeigen"));

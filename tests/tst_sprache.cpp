@@ -37,6 +37,7 @@
 #include "Spielzug.h"
 #include "Testmain.h"
 #include "info_dlg.h"
+#include "kern/Analyse.h"
 #include "optionen_dlg.h"
 #include "spiel_dlg.h"
 #ifndef ZF_ALTER_STAND
@@ -431,6 +432,45 @@ class TstSprache : public QObject {
     }
     deutsch_hilfe.thema_zeigen(100);
     QVERIFY(deutsch_aussehend(deutsch_hilfe.seite->toPlainText()));
+  }
+
+  void zahlen_im_tipp_data() {
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QLocale>("zahlen");
+    QTest::newRow("English") << QByteArray("en_US.UTF-8") << QLocale(QLocale::English);
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << QLocale(QLocale::German, QLocale::Germany);
+  }
+
+  // The hint box writes its counts as the analysis beside it does: in the manner of the language
+  // shown ("59,175" in English, "59.175" in German).
+  void zahlen_im_tipp() {
+    QFETCH(QByteArray, lang);
+    QFETCH(QLocale, zahlen);
+    umgebung_setzen({{ "LANG", lang }});
+    ablage_mit_vorgaben();
+    std::unique_ptr<Tfrm_main> f(spielfenster_bauen());
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const qint32 code[6] = {1, 2, 3, 4, 5, 6};
+    std::copy(code, code + 6, f->gesucht);
+    Modal m;
+    m.dann(tippen({0, 1, 2, 3, 4, 7}));
+    m.dann([](QWidget* w) { klicke(w, QStringLiteral("OK")); });
+    f->act_play->trigger();
+    f->act_tipp->trigger();
+    QVERIFY(m.fertig());
+    const quint64 moeglich = kern::analysieren(kern::Codemenge{6, true}, f->versuche_vom_brett()).jetzt_moeglich;
+    // Large enough for the languages to group its digits differently.
+    QVERIFY(moeglich >= 1000);
+    // The guess dialog's text, then the hint box's.
+    QCOMPARE(m.texte.size(), 2);
+    const QString text = m.texte.last();
+    const QRegularExpression zahl(
+        QStringLiteral("(^|\\s)%1\\s").arg(QRegularExpression::escape(zahlen.toString(moeglich))));
+    QVERIFY2(text.contains(zahl), qPrintable(text));
+    const QLocale anders =
+        zahlen.language() == QLocale::English ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
+    QVERIFY2(!text.contains(anders.toString(moeglich)), qPrintable(text));
   }
 
   // --help answers before the program has a window or an application object of its own.

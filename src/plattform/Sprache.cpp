@@ -50,6 +50,10 @@ QString sprache_der_umgebung() {
 
 QString geladene_sprache() { return geladen_zuletzt; }
 
+QLocale zahlen_der_sprache() {
+  return geladen_zuletzt == DEUTSCH ? QLocale(QLocale::German, QLocale::Germany) : QLocale(geladen_zuletzt);
+}
+
 GeladeneTexte texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene) {
   GeladeneTexte geladen;
   geladen_zuletzt = sprache;

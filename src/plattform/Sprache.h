@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,3 +31,5 @@ struct GeladeneTexte {
 GeladeneTexte texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene);
 // The language last loaded by texte_laden (German before): numbers are written in its manner.
 QString geladene_sprache();
+// That manner: German as in Germany, any other language as its locale writes it.
+QLocale zahlen_der_sprache();
