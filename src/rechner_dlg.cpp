@@ -130,6 +130,11 @@ void Tfrm_rechner::btn_bewertenClick(int k) {
   zeilen_kuerzen(k + 1);
   stand_zeigen({});
   if (wertung.second == menge.stellen()) {
+    // Taken for the code only if it could be: every score before it must be what it gives.
+    if (!menge.enthaelt(z.code) || !menge.passt(z.code, versuche(k))) {
+      widerspruch_zeigen();
+      return;
+    }
     const QString code = ziffern_text(z.code, menge.stellen());
     stand_zeigen(k == 0 ? tr("Gefunden im ersten Versuch: %1").arg(code)
                         : tr("Gefunden in %1 Versuchen: %2").arg(k + 1).arg(code));
@@ -140,27 +145,36 @@ void Tfrm_rechner::btn_bewertenClick(int k) {
   raten();
 }
 
-void Tfrm_rechner::raten() {
-  QList<kern::Versuch> versuche;
-  for (const Zeile& z : std::as_const(zeilen)) {
-    kern::Versuch v;
-    std::copy(z.code, z.code + kern::STELLEN, v.tipp);
-    v.gut = z.wertung->first;
-    v.richtig = z.wertung->second;
-    versuche << v;
+QList<kern::Versuch> Tfrm_rechner::versuche(qsizetype anzahl) const {
+  QList<kern::Versuch> v;
+  for (qsizetype k = 0; k < anzahl; ++k) {
+    const Zeile& z = zeilen[k];
+    kern::Versuch w;
+    std::copy(z.code, z.code + kern::STELLEN, w.tipp);
+    w.gut = z.wertung->first;
+    w.richtig = z.wertung->second;
+    v << w;
   }
-  const std::optional<kern::Tipp> t = kern::tipp(menge, versuche);
+  return v;
+}
+
+void Tfrm_rechner::widerspruch_zeigen() {
+  const QString text = tr("Ihre Bewertungen passen zu keinem Code.");
+  const QString rat = tr("Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.");
+  stand_zeigen(text + QLatin1Char(' ') + rat);
+  meldung_info(text + QLatin1Char('\n') + rat);
+  // Back to the keyboard here, whether or not the desktop hands the focus back by itself.
+  activateWindow();
+  if (!zeilen.isEmpty()) {
+    zeilen.last().btn_bewerten->setDefault(true);
+    zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void Tfrm_rechner::raten() {
+  const std::optional<kern::Tipp> t = kern::tipp(menge, versuche(zeilen.size()));
   if (!t) {
-    const QString text = tr("Ihre Bewertungen passen zu keinem Code.");
-    const QString rat = tr("Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.");
-    stand_zeigen(text + QLatin1Char(' ') + rat);
-    meldung_info(text + QLatin1Char('\n') + rat);
-    // Back to the keyboard here, whether or not the desktop hands the focus back by itself.
-    activateWindow();
-    if (!zeilen.isEmpty()) {
-      zeilen.last().btn_bewerten->setDefault(true);
-      zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
-    }
+    widerspruch_zeigen();
     return;
   }
   if (zeilen.size() >= hoechstens) {

@@ -46,6 +46,10 @@ class Tfrm_rechner : public QDialog {
  private:
   // The computer's next guess from the scores so far, or what stops it.
   void raten();
+  // The first `anzahl` rows with their scores.
+  QList<kern::Versuch> versuche(qsizetype anzahl) const;
+  // Says that the scores fit no code and gives the last row back to the player.
+  void widerspruch_zeigen();
   void zeile_anlegen(const qint32 code[kern::STELLEN]);
   void zeilen_kuerzen(qsizetype anzahl);
   void stand_zeigen(const QString& text);

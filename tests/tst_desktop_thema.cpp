@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <QTest>
@@ -20,6 +20,7 @@
 #include "Spielfenster.h"
 #include "Testmain.h"
 #include "Xfenster.h"
+#include "kern/Regeln.h"
 #include "optionen_dlg.h"
 #include "rechner_dlg.h"
 #include "spiel_dlg.h"
@@ -129,20 +130,27 @@ class TstDesktopThema : public QObject {
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f));
     QStringList mitte, ende;
+    // Scored for a code kept in mind here, as a player scores.
+    const qint32 code[kern::STELLEN] = {7, 2, 5, 0};
+    auto werten = [&code](Tfrm_rechner* d) {
+      Tfrm_rechner::Zeile& z = d->zeilen.last();
+      qint32 gut = 0, richtig = 0;
+      kern::bewerten(code, z.code, 4, gut, richtig);
+      z.spe_gut->setValue(gut);
+      z.spe_richtig->setValue(richtig);
+      z.btn_bewerten->click();
+    };
     Modal m(8000);
     m.dann([&](QWidget* w) {
       auto* d = qobject_cast<Tfrm_rechner*>(w);
       QVERIFY(d);
       QVERIFY(QTest::qWaitForWindowExposed(d));
       // One score given, the next guess in front of the player.
-      d->zeilen[0].spe_gut->setValue(1);
-      d->zeilen[0].spe_richtig->setValue(1);
-      d->zeilen[0].btn_bewerten->click();
+      werten(d);
       QCOMPARE(d->zeilen.size(), 2);
       mitte = unlesbar(d);
-      d->zeilen[1].spe_richtig->setValue(4);
-      d->zeilen[1].btn_bewerten->click();
-      QVERIFY(d->lbl_stand->text().startsWith(QStringLiteral("Gefunden in 2 Versuchen: ")));
+      for (int i = 0; i < 10 && !d->lbl_stand->text().startsWith(QStringLiteral("Gefunden")); ++i) werten(d);
+      QVERIFY2(d->lbl_stand->text().startsWith(QStringLiteral("Gefunden in ")), qPrintable(d->lbl_stand->text()));
       ende = unlesbar(d);
       d->reject();
     });

@@ -461,6 +461,73 @@ class TstTipp : public QObject {
     QVERIFY(!f->findChild<Tfrm_rechner*>());
   }
 
+  // "All right" for a guess that an earlier score rules out fits no code either: the computer says
+  // so, as for any other contradiction, and goes on once the score is corrected.
+  void rechner_gefunden_nur_was_passt() {
+    f->ziffern = 4;
+    f->doppelt = true;
+    const kern::Codemenge menge{4, true};
+    Modal m;
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      // A first score after which the computer's second guess cannot be the code.
+      const QList<qint32> erster = gelesen(d->zeilen[0]);
+      kern::Versuch v;
+      std::copy(erster.begin(), erster.end(), v.tipp);
+      bool gefunden = false;
+      for (int r = 0; r < 4 && !gefunden; ++r)
+        for (int g = 0; g + r <= 4 && !gefunden; ++g) {
+          v.gut = g;
+          v.richtig = r;
+          if (kern::analysieren(menge, {v}).jetzt_moeglich == 0) continue;
+          if (QApplication::focusWidget() != d->zeilen[0].spe_gut) {
+            d->btn_neu->setFocus(Qt::TabFocusReason);
+            taste(Qt::Key_Return);
+          }
+          werten(d, 0, g, r);
+          if (QTest::currentTestFailed()) return;
+          QCOMPARE(d->zeilen.size(), 2);
+          const QList<qint32> zweiter = gelesen(d->zeilen[1]);
+          qint32 code[kern::STELLEN] = {};
+          std::copy(zweiter.begin(), zweiter.end(), code);
+          gefunden = !(menge.enthaelt(code) && menge.passt(code, {v}));
+        }
+      QVERIFY(gefunden);
+
+      Modal box;
+      box.druecke(QStringLiteral("OK"));
+      werten(d, 1, 0, 4);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY(box.fertig());
+      QVERIFY2(box.texte.value(0).startsWith(QStringLiteral("Ihre Bewertungen passen zu keinem Code.")),
+               qPrintable(box.texte.value(0)));
+      QVERIFY2(d->lbl_stand->text().startsWith(QStringLiteral("Ihre Bewertungen passen zu keinem Code.")),
+               qPrintable(d->lbl_stand->text()));
+      QCOMPARE(d->zeilen.size(), 2);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[1].spe_gut);
+      // Corrected to what a code that fits the first score gives. The computer guesses on.
+      qint32 code[kern::STELLEN] = {};
+      for (int i = 0; i < 9 * 9 * 9 * 9 && !(menge.enthaelt(code) && menge.passt(code, {v})); ++i)
+        for (int p = 0, rest = i; p < 4; ++p, rest /= 9) code[p] = rest % 9;
+      QVERIFY(menge.passt(code, {v}));
+      const QList<qint32> zweiter = gelesen(d->zeilen[1]);
+      qint32 tipp[kern::STELLEN] = {};
+      std::copy(zweiter.begin(), zweiter.end(), tipp);
+      qint32 gut = 0, richtig = 0;
+      kern::bewerten(code, tipp, 4, gut, richtig);
+      QVERIFY(richtig < 4);
+      werten(d, 1, gut, richtig);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY2(!d->lbl_stand->text().startsWith(QStringLiteral("Gefunden")), qPrintable(d->lbl_stand->text()));
+      taste(Qt::Key_Escape);
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+  }
+
   // Enter and Esc as in the other dialogs: Enter presses the button in front of the player (the
   // row's "Bewerten" from its fields, a button at the foot that has the focus, "Schließen" once the
   // code is found), Esc closes the window.
