@@ -24,7 +24,7 @@ constexpr double GLEICH = 1e-9;
 constexpr quint64 AUFWAND = 20'000'000;
 // The most promising guesses scored first, so that a good one is known before the bounds cut.
 constexpr size_t VORLAUF = 1024;
-constexpr size_t STICHPROBE_MIN = 64;
+constexpr size_t STICHPROBE_MIN = 32;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
 
@@ -362,6 +362,8 @@ class Schranke {
     gruppen_.assign(gleiche_ziffern.begin(), gleiche_ziffern.end());
   }
 
+  size_t gruppen() const { return gruppen_.size(); }
+
   double operator()(const Ziffern& menge) const {
     quint64 a = 0;
     for (qint32 z = 0; z < 10; ++z)
@@ -455,7 +457,12 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
   // The multisets of digits by what their orders could tell at most, highest first.
   std::vector<std::pair<double, Ziffern>> mengen;
   const Schranke schranke(m, n);
-  for (const Ziffern& z : klassen.ziffernmengen()) mengen.emplace_back(schranke(z), z);
+  {
+    const std::vector<Ziffern> alle = klassen.ziffernmengen();
+    std::vector<double> bis(alle.size());
+    verteilt(bis, quint64(alle.size()) * schranke.gruppen(), [&](size_t i) { return schranke(alle[i]); });
+    for (size_t i = 0; i < alle.size(); ++i) mengen.emplace_back(bis[i], alle[i]);
+  }
   std::stable_sort(mengen.begin(), mengen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
   const Bitwaage waage(m.muster.data(), gesamt);
