@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -108,7 +107,8 @@ QList<Text> knopf_texte(const QAbstractButton* b) {
   opt.icon = b->icon();
   opt.iconSize = b->iconSize();
   QSize braucht = text;
-  if (!b->icon().isNull()) braucht = QSize(text.width() + b->iconSize().width() + 4, std::max(text.height(), 0));
+  if (!b->icon().isNull())
+    braucht = QSize(text.width() + b->iconSize().width() + 4, std::max(text.height(), b->iconSize().height()));
   QRect hat;
   if (qobject_cast<const QCheckBox*>(b)) {
     hat = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b);
@@ -348,7 +348,7 @@ void hinweise_pruefen(const QObject* o, const QLabel* feld, const QString& fenst
 // A line of a finding that contains one of these is let pass, under German only.
 const QStringList DEUTSCH_ZU_ENG = {
     // 81 pixels with the glyph beside it: one pixel short of the text's advance.
-    QStringLiteral("btn_cancel \"&Abbrechen\" needs 80x13, has 79x23"),
+    QStringLiteral("btn_cancel \"&Abbrechen\" needs 80x16, has 79x23"),
     // The commands of the Auswertung tab: their long hints run past status panel 0.
     QStringLiteral("\"Zeigt, wie viele Spiele Sie gewonnen und verloren haben\" needs"),
     QStringLiteral("\"Zeigt, was jeder Versuch des Spiels über den Code verraten hat\" needs"),
@@ -381,6 +381,8 @@ class TstTextplatz : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     // At the size it was drawn for, also on a screen scaled twice.
     QCOMPARE(f->size(), QSize(473, 648));
+    if (const QByteArray skala = qgetenv("QT_SCALE_FACTOR"); !skala.isEmpty())
+      QCOMPARE(f->devicePixelRatioF(), skala.toDouble());
     const qint32 code[6] = {1, 2, 3, 4, 5, 6};
     std::copy(code, code + 6, f->gesucht);
     Modal m;
