@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -41,6 +42,7 @@
 #include "Testmain.h"
 #include "plattform/Ribbon.h"
 #include "plattform/Sprache.h"
+#include "rechner_dlg.h"
 #include "spiel_dlg.h"
 
 namespace {
@@ -392,11 +394,14 @@ class TstTextplatz : public QObject {
   }
 
   // A modal window the command opens, checked while it is open, then closed as a person would.
-  QStringList modal_pruefen(QAction* befehl, const QString& wie, const std::function<void(Modal&)>& vorher = {}) {
+  // `darin` is what the player does in the window before it is looked at.
+  QStringList modal_pruefen(QAction* befehl, const QString& wie, const std::function<void(Modal&)>& vorher = {},
+                            const std::function<void(QWidget*)>& darin = {}) {
     QStringList fehler;
     Modal m;
     if (vorher) vorher(m);
     m.dann([&](QWidget* w) {
+      if (darin) darin(w);
       fehler << fehler_in(w, wie);
       hinweise_pruefen(w, f->StatusPanel[0], wie, fehler);
       if (auto* b = qobject_cast<QMessageBox*>(w); b && b->escapeButton())
@@ -521,19 +526,12 @@ class TstTextplatz : public QObject {
   void fenster_data() {
     QTest::addColumn<QByteArray>("sprache");
     QTest::addColumn<QString>("fenster");
-    const QStringList fenster = {QStringLiteral("Hauptfenster"),
-                                 QStringLiteral("Anwendungsmenü"),
-                                 QStringLiteral("Kontextmenü"),
-                                 QStringLiteral("Spiel eingeben"),
-                                 QStringLiteral("Optionen"),
-                                 QStringLiteral("Info"),
-                                 QStringLiteral("Tipp"),
-                                 QStringLiteral("Rechner rät"),
-                                 QStringLiteral("Statistik"),
-                                 QStringLiteral("Analyse"),
-                                 QStringLiteral("Frage vor neuem Spiel"),
-                                 QStringLiteral("Fehler"),
-                                 QStringLiteral("Hilfe")};
+    const QStringList fenster = {
+        QStringLiteral("Hauptfenster"),   QStringLiteral("Anwendungsmenü"), QStringLiteral("Kontextmenü"),
+        QStringLiteral("Spiel eingeben"), QStringLiteral("Optionen"),       QStringLiteral("Info"),
+        QStringLiteral("Tipp"),           QStringLiteral("Rechner rät"),    QStringLiteral("Rechner rät, gefunden"),
+        QStringLiteral("Statistik"),      QStringLiteral("Analyse"),        QStringLiteral("Frage vor neuem Spiel"),
+        QStringLiteral("Fehler"),         QStringLiteral("Hilfe")};
     for (const QByteArray& sprache : {QByteArray("en_US.UTF-8"), QByteArray("de_DE.UTF-8")})
       for (const QString& wie : fenster)
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(sprache.left(2)), wie)))
@@ -584,6 +582,17 @@ class TstTextplatz : public QObject {
       fehler << modal_pruefen(f->act_tipp, fenster);
     } else if (fenster == QStringLiteral("Rechner rät")) {
       fehler << modal_pruefen(f->act_rechner, fenster);
+    } else if (fenster == QStringLiteral("Rechner rät, gefunden")) {
+      // The second guess scored all right: the window says so under the rows.
+      fehler << modal_pruefen(f->act_rechner, fenster, {}, [](QWidget* w) {
+        auto* r = qobject_cast<Tfrm_rechner*>(w);
+        QVERIFY(r && !r->zeilen.isEmpty());
+        r->btn_bewertenClick(0);
+        QCOMPARE(r->zeilen.size(), 2);
+        r->zeilen[1].spe_richtig->setValue(6);
+        r->btn_bewertenClick(1);
+        QVERIFY(!r->lbl_stand->text().isEmpty());
+      });
     } else if (fenster == QLatin1String("Statistik")) {
       fehler << modal_pruefen(f->act_statistik, fenster);
     } else if (fenster == QLatin1String("Analyse")) {
