@@ -104,9 +104,13 @@ Tfrm_rechner::Tfrm_rechner(const kern::Codemenge& menge, qint32 versuche, QWidge
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) { fokus_gewechselt(jetzt); });
   btn_neuClick();
 
-  // Room for the text at a width that keeps it to a few lines, and for the first rows.
-  const int zeile = zeilen.isEmpty() ? 28 : zeilen.first().spe_gut->sizeHint().height() + raster->verticalSpacing();
-  flaeche->setMinimumHeight(raster->itemAtPosition(0, 0)->sizeHint().height() + SICHTBARE_ZEILEN * zeile + 12);
+  // Room for the text at a width that keeps it to a few lines, and for the first rows: what the
+  // rows' area asks for with its first row, and each further row as tall as that one.
+  int zeile = 0;
+  if (!zeilen.isEmpty())
+    for (const QWidget* w : zeilen.first().widgets()) zeile = std::max(zeile, w->sizeHint().height());
+  zeile += std::max(0, raster->verticalSpacing());
+  flaeche->setMinimumHeight(innen->sizeHint().height() + (SICHTBARE_ZEILEN - 1) * zeile);
   setMinimumWidth(460);
 }
 

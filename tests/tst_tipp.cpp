@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 
@@ -522,6 +524,41 @@ class TstTipp : public QObject {
       werten(d, 1, gut, richtig);
       if (QTest::currentTestFailed()) return;
       QVERIFY2(!d->lbl_stand->text().startsWith(QStringLiteral("Gefunden")), qPrintable(d->lbl_stand->text()));
+      taste(Qt::Key_Escape);
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+  }
+
+  // The window opens with room for eight rows: they show without a scroll bar.
+  void rechner_acht_zeilen_ohne_rollen() {
+    Modal m;
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowExposed(d));
+      // Two rows: the second tells how far apart rows lie.
+      const qint32 code[kern::STELLEN] = {4, 1, 8, 0, 6, 3};
+      qint32 gut = 0, richtig = 0;
+      kern::bewerten(code, d->zeilen[0].code, 6, gut, richtig);
+      QVERIFY(richtig < 6);
+      werten(d, 0, gut, richtig);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(d->zeilen.size(), 2);
+      auto unten = [](const Tfrm_rechner::Zeile& z) {
+        int u = 0;
+        for (const QWidget* t : z.widgets()) u = std::max(u, t->geometry().bottom() + 1);
+        return u;
+      };
+      const int abstand = d->zeilen[1].spe_gut->y() - d->zeilen[0].spe_gut->y();
+      QVERIFY(abstand > 0);
+      const auto* flaeche = d->findChild<QScrollArea*>(QStringLiteral("flaeche"));
+      QVERIFY(flaeche);
+      const int noetig = unten(d->zeilen[0]) + 7 * abstand + flaeche->widget()->layout()->contentsMargins().bottom();
+      QVERIFY2(
+          flaeche->viewport()->height() >= noetig,
+          qPrintable(
+              QStringLiteral("%1 Pixel hoch, acht Zeilen brauchen %2").arg(flaeche->viewport()->height()).arg(noetig)));
       taste(Qt::Key_Escape);
     });
     f->act_rechner->trigger();
