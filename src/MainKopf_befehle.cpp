@@ -64,16 +64,16 @@ constexpr int BILDER = 12;
 // twelve; their help context has a topic of its own.
 const Befehl AUSWERTUNG[] = {
     {&Tfrm_main::act_statistik, "act_statistik", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Statistik..."),
-     QT_TRANSLATE_NOOP("Tfrm_main", "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben"), 12, 105, "",
+     QT_TRANSLATE_NOOP("Tfrm_main", "Statistik |Zeigt Ihre gewonnenen und verlorenen Spiele"), 12, 105, "",
      &Tfrm_main::act_statistikExecute},
     {&Tfrm_main::act_analyse, "act_analyse", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Analyse..."),
-     QT_TRANSLATE_NOOP("Tfrm_main", "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat"), 13, 105,
+     QT_TRANSLATE_NOOP("Tfrm_main", "Analyse |Zeigt, was jeder Versuch verraten hat"), 13, 105,
      "", &Tfrm_main::act_analyseExecute},
     {&Tfrm_main::act_tipp, "act_tipp", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Tipp"),
-     QT_TRANSLATE_NOOP("Tfrm_main", "Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät"), 14, 105, "",
+     QT_TRANSLATE_NOOP("Tfrm_main", "Tipp |Schlägt den besten nächsten Versuch vor"), 14, 105, "",
      &Tfrm_main::act_tippExecute},
     {&Tfrm_main::act_rechner, "act_rechner", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Rechner rät..."),
-     QT_TRANSLATE_NOOP("Tfrm_main", "Rechner rät |Der Rechner errät einen Code, den Sie sich ausdenken"), 15, 105, "",
+     QT_TRANSLATE_NOOP("Tfrm_main", "Rechner rät |Der Rechner errät einen Code, den Sie wählen"), 15, 105, "",
      &Tfrm_main::act_rechnerExecute},
 };
 

@@ -175,10 +175,10 @@ class TstAuswertung : public QObject {
 
   void befehle_auf_eigener_registerkarte() {
     const QList<std::tuple<QAction*, QString, QString, int>> befehle = {
-        {f->act_statistik, "Statistik...", "Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben", 12},
-        {f->act_analyse, "Analyse...", "Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat", 13},
-        {f->act_tipp, "Tipp", "Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät", 14},
-        {f->act_rechner, "Rechner rät...", "Rechner rät |Der Rechner errät einen Code, den Sie sich ausdenken", 15}};
+        {f->act_statistik, "Statistik...", "Statistik |Zeigt Ihre gewonnenen und verlorenen Spiele", 12},
+        {f->act_analyse, "Analyse...", "Analyse |Zeigt, was jeder Versuch verraten hat", 13},
+        {f->act_tipp, "Tipp", "Tipp |Schlägt den besten nächsten Versuch vor", 14},
+        {f->act_rechner, "Rechner rät...", "Rechner rät |Der Rechner errät einen Code, den Sie wählen", 15}};
     for (const auto& [a, text, hint, bild] : befehle) {
       QVERIFY(a);
       QCOMPARE(a->text(), text);

@@ -632,7 +632,7 @@ class TstBefehle : public QObject {
                                     << "Information über das Programm";
     QTest::newRow("Analyse auf Auswertung") << 3 << "RibbonGroup4"
                                             << "act_analyse"
-                                            << "Zeigt, was jeder Versuch des Spiels über den Code verraten hat";
+                                            << "Zeigt, was jeder Versuch verraten hat";
     QTest::newRow("Schnellzugriff Spiel") << 1 << "RibbonQuickAccessToolbar1"
                                           << "kurz_spiel"
                                           << "Öffnet das Fenster um ein Spiel einzugeben";

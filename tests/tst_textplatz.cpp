@@ -351,11 +351,6 @@ void hinweise_pruefen(const QObject* o, const QLabel* feld, const QString& fenst
 const QStringList DEUTSCH_ZU_ENG = {
     // 81 pixels with the glyph beside it: one pixel short of the text's advance.
     QStringLiteral("btn_cancel \"&Abbrechen\" needs 80x16, has 79x23"),
-    // The commands of the Auswertung tab: their long hints run past status panel 0.
-    QStringLiteral("\"Zeigt, wie viele Spiele Sie gewonnen und verloren haben\" needs"),
-    QStringLiteral("\"Zeigt, was jeder Versuch des Spiels über den Code verraten hat\" needs"),
-    QStringLiteral("\"Schlägt den Versuch vor, der am meisten über den Code verrät\" needs"),
-    QStringLiteral("\"Der Rechner errät einen Code, den Sie sich ausdenken\" needs"),
 };
 
 void sprache_setzen(const QByteArray& sprache) {

@@ -715,7 +715,7 @@ The digits were</translation>
         <translation>Statistics...</translation>
     </message>
     <message>
-        <source>Statistik |Zeigt, wie viele Spiele Sie gewonnen und verloren haben</source>
+        <source>Statistik |Zeigt Ihre gewonnenen und verlorenen Spiele</source>
         <translation>Statistics |Show how many games you have won and lost</translation>
     </message>
     <message>
@@ -723,7 +723,7 @@ The digits were</translation>
         <translation>Analysis...</translation>
     </message>
     <message>
-        <source>Analyse |Zeigt, was jeder Versuch des Spiels über den Code verraten hat</source>
+        <source>Analyse |Zeigt, was jeder Versuch verraten hat</source>
         <translation>Analysis |Show what each guess revealed about the code</translation>
     </message>
     <message>
@@ -875,7 +875,7 @@ The digits were</translation>
         <translation>Hint</translation>
     </message>
     <message>
-        <source>Tipp |Schlägt den Versuch vor, der am meisten über den Code verrät</source>
+        <source>Tipp |Schlägt den besten nächsten Versuch vor</source>
         <translation>Hint |Suggest the most revealing next guess</translation>
     </message>
     <message>
@@ -883,7 +883,7 @@ The digits were</translation>
         <translation>Computer Guesses...</translation>
     </message>
     <message>
-        <source>Rechner rät |Der Rechner errät einen Code, den Sie sich ausdenken</source>
+        <source>Rechner rät |Der Rechner errät einen Code, den Sie wählen</source>
         <translation>Computer guesses |The computer finds a code you think up</translation>
     </message>
     <message>
