@@ -289,59 +289,40 @@ class Lesegeraet(unittest.TestCase):
     # The analysis of the running game, opened by keys from the ribbon: the possible code it
     # shows on request is heard at once.
     def test_45_moeglicher_code(self):
-        self.fenster("Zahlfuchs")
-        del self.fokus[:]
-
-        def taste_und_hoeren(name, mit=()):
-            vorher = len(self.fokus)
-            self.tasten.taste(name, mit)
-            self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (name, self.fokus))
-
-        self.tasten.taste("F10")
-        self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
-        for _ in range(4):
-            if self.fokus[-1] == "Auswertung":
-                break
-            taste_und_hoeren("Right")
-        self.assertEqual(self.fokus[-1], "Auswertung", self.fokus)
-        taste_und_hoeren("Down")
-        if self.fokus[-1] != "Analyse...":
-            taste_und_hoeren("Right")
-        self.assertEqual(self.fokus[-1], "Analyse...", self.fokus)
-        self.tasten.taste("Return")
+        self.band_befehl("Analyse...")
         self.fenster("Analyse")
         self.addCleanup(self.abbrechen)
         for _ in range(6):
             if self.fokus[-1] == "Einen möglichen Code zeigen":
                 break
-            taste_und_hoeren("Tab")
+            self.taste_und_hoeren("Tab")
         self.assertEqual(self.fokus[-1], "Einen möglichen Code zeigen", self.fokus)
-        taste_und_hoeren("space")
+        self.taste_und_hoeren("space")
         self.assertRegex(self.fokus[-1], r"^Möglicher Code: \d( \d){5}$")
+
+    def taste_und_hoeren(self, taste):
+        """Presses `taste` and waits until the focus moves on the bus."""
+        vorher = len(self.fokus)
+        self.tasten.taste(taste)
+        self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (taste, self.fokus))
 
     def band_befehl(self, name):
         """Runs the Auswertung page's command `name` from the ribbon by keys: F10, Right to the tab,
         Down onto the page, Right to the button, Enter."""
         self.fenster("Zahlfuchs")
         del self.fokus[:]
-
-        def taste_und_hoeren(taste):
-            vorher = len(self.fokus)
-            self.tasten.taste(taste)
-            self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (taste, self.fokus))
-
         self.tasten.taste("F10")
         self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
         for _ in range(4):
             if self.fokus[-1] == "Auswertung":
                 break
-            taste_und_hoeren("Right")
+            self.taste_und_hoeren("Right")
         self.assertEqual(self.fokus[-1], "Auswertung", self.fokus)
-        taste_und_hoeren("Down")
+        self.taste_und_hoeren("Down")
         for _ in range(4):
             if self.fokus[-1] == name:
                 break
-            taste_und_hoeren("Right")
+            self.taste_und_hoeren("Right")
         self.assertEqual((self.fokus[-1], self.rollen[-1]), (name, "push button"), self.fokus)
         self.tasten.taste("Return")
 
