@@ -421,15 +421,22 @@ std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vec
   return wahl;
 }
 
-// The best of `tipps` by a ranking on samples, to be scored on every code: in rounds, each keeping
-// a sixteenth on a larger sample than the round before, each with an equal share of the budget.
+// The best of `tipps` (most promising first) by a ranking on samples, to be scored on every code:
+// in rounds, each keeping a sixteenth on a larger sample than the round before, each with an equal
+// share of the budget. A guess costs about as much as scoring this many codes besides its sample.
+constexpr size_t JE_TIPP = 64;
 std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget) {
   const size_t gesamt = m.muster.size();
   quint64 runden = 1;
   for (size_t c = tipps.size(); c > ENGERE_WAHL * 16; c /= 16) ++runden;
-  std::vector<quint32> wahl = tipps;
+  // Where not all of them fit into the first round even on the smallest sample, the most promising.
+  const size_t passen = size_t(budget / runden / (STICHPROBE_MIN + JE_TIPP));
+  std::vector<quint32> wahl(tipps.begin(),
+                            tipps.begin() + qsizetype(std::min(tipps.size(), std::max(passen, ENGERE_WAHL))));
   while (wahl.size() > ENGERE_WAHL) {
-    const size_t umfang = std::min(gesamt, std::max<size_t>(STICHPROBE_MIN, budget / runden / wahl.size()));
+    const quint64 anteil = budget / runden / wahl.size();
+    const size_t umfang =
+        std::min<quint64>(gesamt, std::max<quint64>(STICHPROBE_MIN, anteil > JE_TIPP ? anteil - JE_TIPP : 0));
     wahl = beste_auf(wahl, stichprobe(m, umfang), n, std::max(ENGERE_WAHL, wahl.size() / 16));
   }
   return wahl;
