@@ -18,12 +18,16 @@ namespace {
 
 // Guesses whose bits lie this close count as equally good.
 constexpr double GLEICH = 1e-9;
+// Far above what rounding does to bits, far below any real difference.
+constexpr double RUNDUNG = 1e-12;
 // Guesses times codes a six-digit search may score; when the guesses that could still win need
 // more, they are ranked on a sample of the codes first, and only the best of them scored on every
-// code. About 45 ms of one core, half that on two: the hint must come in interactive time.
-constexpr quint64 AUFWAND = 20'000'000;
+// code. About 50 ms of one core, half that on two: the hint must come in interactive time.
+constexpr quint64 AUFWAND = 25'000'000;
 // The most promising guesses scored first, so that a good one is known before the bounds cut.
 constexpr size_t VORLAUF = 1024;
+// A guess costs about as much as scoring this many codes besides the codes it is scored on.
+constexpr size_t JE_TIPP = 64;
 constexpr size_t STICHPROBE_MIN = 32;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
@@ -423,8 +427,7 @@ std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vec
 
 // The best of `tipps` (most promising first) by a ranking on samples, to be scored on every code:
 // in rounds, each keeping a sixteenth on a larger sample than the round before, each with an equal
-// share of the budget. A guess costs about as much as scoring this many codes besides its sample.
-constexpr size_t JE_TIPP = 64;
+// share of the budget.
 std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget) {
   const size_t gesamt = m.muster.size();
   quint64 runden = 1;
@@ -483,11 +486,21 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
       gewertet.emplace_back(tipps[i], bits[i]);
       hoechste = std::max(hoechste, bits[i]);
     }
-    aufwand += quint64(tipps.size()) * gesamt;
+    aufwand += quint64(tipps.size()) * (gesamt + JE_TIPP);
   };
+  // The possible codes first where that is cheap: among equals a possible code goes first, so a
+  // guess that cannot be the code matters only with more bits than the best of them.
+  double moeglich_hoechste = -1;
+  if (quint64(gesamt) * gesamt <= AUFWAND / 4) {
+    wiegen(m.zahl);
+    moeglich_hoechste = hoechste;
+  }
   // Guesses are taken by their multiset's bound, highest first. One whose bound lies below the best
-  // bits found cannot win; the margin covers rounding.
-  auto geschlagen = [&](double schranke) { return schranke < hoechste - 2 * GLEICH; };
+  // bits found cannot win, nor one whose bound does not pass the best possible code; the margins
+  // cover rounding.
+  auto geschlagen = [&](double schranke) {
+    return schranke < hoechste - 2 * GLEICH || schranke <= moeglich_hoechste + RUNDUNG;
+  };
   size_t naechste = 0;  // the first multiset not yet taken
   std::vector<quint32> wahl;
   std::vector<double> wahl_schranke;
@@ -509,14 +522,15 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
   // digits: when the race costs more than the budget, it is scored in steps, each cutting what is
   // left; when it costs far more, or half the budget is spent, the rest is ranked on samples.
   t.exakt = true;
-  const size_t vorlauf = std::clamp<size_t>(AUFWAND / 8 / gesamt, 1, VORLAUF);
-  while (wahl.size() < vorlauf && naechste < mengen.size()) {
+  const size_t je_tipp = gesamt + JE_TIPP;
+  const size_t vorlauf = std::clamp<size_t>(AUFWAND / 8 / je_tipp, 1, VORLAUF);
+  while (wahl.size() < vorlauf && naechste < mengen.size() && !geschlagen(mengen[naechste].first)) {
     klassen.vertreter(mengen[naechste].second, wahl);
     ++naechste;
   }
   wiegen(wahl);
   wahl.clear();
-  bool ganz = nehmen(n <= 4 ? SIZE_MAX : 4 * size_t(AUFWAND / gesamt));
+  bool ganz = nehmen(n <= 4 ? SIZE_MAX : 4 * size_t(AUFWAND / je_tipp));
   size_t von = 0;  // the first of `wahl` not yet scored
   for (;;) {
     while (wahl.size() > von && geschlagen(wahl_schranke[wahl.size() - 1])) {
@@ -525,7 +539,7 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
     }
     if (!ganz || von == wahl.size()) break;
     const size_t rest = wahl.size() - von;
-    const size_t tragbar = n <= 4 ? SIZE_MAX : size_t((AUFWAND - std::min(aufwand, AUFWAND)) / gesamt);
+    const size_t tragbar = n <= 4 ? SIZE_MAX : size_t((AUFWAND - std::min(aufwand, AUFWAND)) / je_tipp);
     if (rest > tragbar && aufwand >= AUFWAND / 2) {
       ganz = false;
       break;
