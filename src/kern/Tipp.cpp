@@ -28,6 +28,9 @@ constexpr quint64 AUFWAND = 25'000'000;
 constexpr size_t VORLAUF = 1024;
 // A guess costs about as much as scoring this many codes besides the codes it is scored on.
 constexpr size_t JE_TIPP = 64;
+// Up to this many possible codes they are all scored first: costs nothing, and where they hold a
+// best guess, spares weighing a million guesses that could at most equal it.
+constexpr size_t WENIGE = 256;
 constexpr size_t STICHPROBE_MIN = 32;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
@@ -491,7 +494,7 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
   // The possible codes first where that is cheap: among equals a possible code goes first, so a
   // guess that cannot be the code matters only with more bits than the best of them.
   double moeglich_hoechste = -1;
-  if (quint64(gesamt) * gesamt <= AUFWAND / 4) {
+  if (gesamt <= WENIGE) {
     wiegen(m.zahl);
     moeglich_hoechste = hoechste;
   }
