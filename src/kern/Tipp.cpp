@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kern/Bewertung.h"
+#include "kern/Eroeffnung.h"
 
 namespace kern {
 
@@ -451,6 +452,12 @@ std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moegli
 }  // namespace
 
 std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche) {
+  if (versuche.isEmpty())
+    if (const Tipp* t = eroeffnung(menge.stellen(), menge.doppelt)) return *t;
+  return tipp_gesucht(menge, versuche);
+}
+
+std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche) {
   const qint32 n = menge.stellen();
   const Moeglich m = moegliche(menge, versuche);
   if (m.zahl.empty()) return std::nullopt;

@@ -24,6 +24,10 @@ struct Tipp {
 // `bits`; among those within 1e-9 of the greatest, one that could be the code if there is one,
 // and of these the smallest read as a number. When one code is left, that code. Empty when no
 // code gives every score.
+// Before any guess the hint comes from a table the search made while building.
 std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche);
+
+// The same, always searched.
+std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche);
 
 }  // namespace kern

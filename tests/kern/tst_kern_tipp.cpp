@@ -1,6 +1,7 @@
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -171,6 +172,40 @@ class TestKernTipp : public QObject {
     QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
     QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
     QCOMPARE(t->koennte_code_sein, moeglich.contains(erwartet));
+  }
+
+  // Before any guess the hint comes from the table made while building: exactly what the search
+  // finds, to the last bit of every figure.
+  void eroeffnung_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::newRow("4 ohne doppelte") << 4 << false;
+    QTest::newRow("4 mit doppelten") << 4 << true;
+    QTest::newRow("6 ohne doppelte") << 6 << false;
+    QTest::newRow("6 mit doppelten") << 6 << true;
+  }
+
+  void eroeffnung() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    const std::optional<kern::Tipp> tabelle = kern::tipp({ziffern, doppelt}, {});
+    const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, {});
+    QVERIFY(tabelle && gesucht);
+    QCOMPARE(QList<int>(tabelle->code, tabelle->code + kern::STELLEN),
+             QList<int>(gesucht->code, gesucht->code + kern::STELLEN));
+    QVERIFY(tabelle->exakt && gesucht->exakt);
+    QCOMPARE(tabelle->schlimmstenfalls, gesucht->schlimmstenfalls);
+    // Bit for bit: QCOMPARE would let doubles differ in their last digits.
+    QCOMPARE(std::bit_cast<quint64>(tabelle->erwartet), std::bit_cast<quint64>(gesucht->erwartet));
+    QCOMPARE(std::bit_cast<quint64>(tabelle->bits), std::bit_cast<quint64>(gesucht->bits));
+    QCOMPARE(tabelle->koennte_code_sein, gesucht->koennte_code_sein);
+    // And the search's opening is the best by the test's own brute force where that is quick.
+    if (ziffern == 4) {
+      const std::vector<Code> codes = moegliche(4, doppelt, {});
+      double beste = 0;
+      for (int x = 0; x < 10000; ++x) beste = std::max(beste, teilen(codes, tipp_aus_zahl(x, 4), 4).bits);
+      QVERIFY(std::abs(tabelle->bits - beste) < GLEICH);
+    }
   }
 
   // No code gives every score: an edited file, or a player who scored wrongly.
