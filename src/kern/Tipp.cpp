@@ -146,8 +146,8 @@ class Suche {
       return;
     }
     const qint32 danach = n_ - i - 1;
-    const Stand* jetzt = &stand_[size_t(i) * k_];
-    Stand* weiter = &stand_[size_t(i + 1) * k_];
+    const Stand* jetzt = stand_.data() + size_t(i) * k_;
+    Stand* weiter = stand_.data() + size_t(i + 1) * k_;
     for (qint32 z = 0; z <= 8; ++z) {
       if (!doppelt_ && schon_[z]) continue;
       bool geht = true;
