@@ -530,7 +530,8 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
 
   // The most promising first, so that a good guess is known before the race is counted. Six
   // digits: when the race costs more than the budget, it is scored in steps, each cutting what is
-  // left; when it costs far more, or half the budget is spent, the rest is ranked on samples.
+  // left; when it costs far more, or half the budget is spent, the rest is ranked on samples with
+  // at most half the budget: a larger one did not rank better, it only took longer.
   t.exakt = true;
   const size_t je_tipp = gesamt + JE_TIPP;
   const size_t vorlauf = std::clamp<size_t>(AUFWAND / 8 / je_tipp, 1, VORLAUF);
@@ -563,7 +564,7 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
     wahl_schranke.erase(wahl_schranke.begin(), wahl_schranke.begin() + qsizetype(von));
     nehmen(SIZE_MAX);
     if (!wahl.empty()) {
-      wiegen(engere_wahl(wahl, m, n, AUFWAND - std::min(aufwand, AUFWAND)));
+      wiegen(engere_wahl(wahl, m, n, std::min(AUFWAND - std::min(aufwand, AUFWAND), AUFWAND / 2)));
       t.exakt = false;
     }
   }
