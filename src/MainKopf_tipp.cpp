@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "MainKopf.h"
+#include "kern/Regeln.h"
 #include "kern/Tipp.h"
 #include "plattform/Meldung.h"
 #include "plattform/Sprache.h"
@@ -32,12 +33,10 @@ void Tfrm_main::act_tippExecute(QObject*) {
   mit_tipp = true;
 
   const qint32 n = menge.stellen();
-  QStringList ziffern_text;
-  for (qint32 p = 0; p < n; ++p) ziffern_text << QString::number(t->code[p]);
   const quint64 moeglich = kern::analysieren(menge, versuche).jetzt_moeglich;
   // As the analysis writes them, in the manner of the language shown.
   const QLocale zahlen = zahlen_der_sprache();
-  QString text = tr("Tipp: %1").arg(ziffern_text.join(u' ')) + QStringLiteral("\n\n");
+  QString text = tr("Tipp: %1").arg(kern::ziffern_text(t->code, n)) + QStringLiteral("\n\n");
   if (moeglich == 1) {
     text += tr("Nur noch dieser Code gibt alle Wertungen auf dem Brett.");
   } else {

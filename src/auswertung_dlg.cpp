@@ -38,12 +38,6 @@ QPushButton* schliessen_knopf(QDialog* d) {
   return k;
 }
 
-QString ziffern_text(const qint32* ziffern, qint32 n) {
-  QStringList t;
-  for (qint32 i = 0; i < n; ++i) t << QString::number(ziffern[i]);
-  return t.join(u' ');
-}
-
 // As a clock reads, not as the status bar's game clock counts: "0:02:04".
 QString bestzeit_text(quint32 s) {
   return QStringLiteral("%1:%2:%3")
@@ -211,7 +205,8 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   QString spiel;
   if (code) {
     spiel = tr("Letztes Spiel: %1 nach %2. Der Code war %3.")
-                .arg(gewonnen ? tr("gewonnen") : tr("verloren"), versuche_text(versuche.size()), ziffern_text(code, n));
+                .arg(gewonnen ? tr("gewonnen") : tr("verloren"), versuche_text(versuche.size()),
+                     kern::ziffern_text(code, n));
   } else if (versuche.isEmpty()) {
     spiel = tr("Laufendes Spiel, noch ohne Versuch.");
   } else {
@@ -245,7 +240,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     const kern::Analysezeile& z = a.zeilen[r];
     const std::optional<double> bits = z.bits();
     zelle(r, 0, tr("Spiel %1").arg(r), false);
-    zelle(r, 1, ziffern_text(v.tipp, n), false);
+    zelle(r, 1, kern::ziffern_text(v.tipp, n), false);
     zelle(r, 2, QString::number(v.gut));
     zelle(r, 3, QString::number(v.richtig));
     zelle(r, 4, zahlen_der_sprache().toString(z.vorher));
@@ -256,7 +251,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   if (code) {
     const int r = int(versuche.size());
     zelle(r, 0, tr("Code"), false);
-    zelle(r, 1, ziffern_text(code, n), false);
+    zelle(r, 1, kern::ziffern_text(code, n), false);
   }
   tbl_analyse->resizeColumnsToContents();
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
@@ -306,7 +301,7 @@ void Tdlg_analyse::btn_zeigenClick() {
   qint32 code[kern::STELLEN];
   const quint64 k = QRandomGenerator::global()->bounded(moeglich);
   if (!kern::moeglicher_code(menge, versuche, k, code)) return;
-  lbl_code->setText(tr("Möglicher Code: %1").arg(ziffern_text(code, menge.stellen())));
+  lbl_code->setText(tr("Möglicher Code: %1").arg(kern::ziffern_text(code, menge.stellen())));
   // The focus goes to the code, so a screen reader speaks it; Shift+Tab leads back to the button.
   lbl_code->setFocusPolicy(Qt::StrongFocus);
   lbl_code->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "kern/Regeln.h"
 #include "kern/Tipp.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
@@ -22,12 +23,6 @@ namespace {
 constexpr int HILFE_KONTEXT = 105;
 // Rows the window shows without scrolling.
 constexpr int SICHTBARE_ZEILEN = 8;
-
-QString ziffern_text(const qint32* ziffern, qint32 n) {
-  QStringList t;
-  for (qint32 i = 0; i < n; ++i) t << QString::number(ziffern[i]);
-  return t.join(u' ');
-}
 
 }  // namespace
 
@@ -139,7 +134,7 @@ void Tfrm_rechner::btn_bewertenClick(int k) {
       widerspruch_zeigen();
       return;
     }
-    const QString code = ziffern_text(z.code, menge.stellen());
+    const QString code = kern::ziffern_text(z.code, menge.stellen());
     stand_zeigen(k == 0 ? tr("Gefunden im ersten Versuch: %1").arg(code)
                         : tr("Gefunden in %1 Versuchen: %2").arg(k + 1).arg(code));
     btn_schliessen->setDefault(true);
@@ -197,11 +192,11 @@ void Tfrm_rechner::zeile_anlegen(const qint32 code[kern::STELLEN]) {
   std::copy(code, code + kern::STELLEN, z.code);
   const QString name = QString::number(k);
   const QString versuch = tr("Versuch %1").arg(k + 1);
-  const QString beschreibung = tr("Versuch %1: %2").arg(k + 1).arg(ziffern_text(code, n));
+  const QString beschreibung = tr("Versuch %1: %2").arg(k + 1).arg(kern::ziffern_text(code, n));
 
   z.lbl_versuch = new QLabel(versuch, innen);
   z.lbl_versuch->setObjectName(QStringLiteral("lbl_versuch_") + name);
-  z.lbl_code = new QLabel(ziffern_text(code, n), innen);
+  z.lbl_code = new QLabel(kern::ziffern_text(code, n), innen);
   z.lbl_code->setObjectName(QStringLiteral("lbl_code_") + name);
   z.lbl_code->setFont(fensterschrift(16, true));
   z.lbl_code->setAccessibleName(beschreibung);

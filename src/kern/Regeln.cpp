@@ -1,6 +1,7 @@
 #include "kern/Regeln.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <random>
 
@@ -84,6 +85,12 @@ QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern) {
   const int gezeigt = Optionen{.ziffern = ziffern}.stellen_4_und_5() ? STELLEN : 4;
   for (int p = 0; p < gezeigt; ++p) text += u' ' + QString::number(code[p]);
   return text;
+}
+
+QString ziffern_text(const qint32* ziffern, qint32 n) {
+  QStringList t;
+  for (qint32 i = 0; i < n; ++i) t << QString::number(ziffern[i]);
+  return t.join(u' ');
 }
 
 QString zeit_text(quint32 s) { return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60); }

@@ -48,4 +48,7 @@ QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern);
 // The clock text: hours, minutes and seconds without leading zeros; hours do not wrap.
 QString zeit_text(quint32 s);
 
+// The first n digits of a code or guess, a blank between each two.
+QString ziffern_text(const qint32* ziffern, qint32 n);
+
 }  // namespace kern
