@@ -174,9 +174,6 @@ class Suche {
   qint32 schon_[10] = {};
 };
 
-// The codes that give every score, in ascending order.
-Moeglich moegliche(const Codemenge& menge, const QList<Versuch>& versuche) { return Suche(menge, versuche).alle(); }
-
 // How often each digit occurs in a guess.
 using Ziffern = std::array<quint8, 10>;
 
@@ -459,7 +456,7 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
 
 std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche) {
   const qint32 n = menge.stellen();
-  const Moeglich m = moegliche(menge, versuche);
+  const Moeglich m = Suche(menge, versuche).alle();
   if (m.zahl.empty()) return std::nullopt;
 
   Tipp t;
