@@ -14,8 +14,11 @@ for programm in "$bau"/tests/fuzz/fuzz_*; do
   name=${programm##*/fuzz_}
   mkdir -p "$arbeit/$name"
   log="$bau/fuzz_$name.log"
+  # The help pages seed the page target where they stand.
+  saat=()
+  [ "$name" = hilfeseite ] && saat=("$quelle/../../res/hilfe")
   "$programm" -max_total_time="$sekunden" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$quelle/korpus/$name/absturz-" "$arbeit/$name" "$quelle/korpus/$name" >"$log" 2>&1
+    -artifact_prefix="$quelle/korpus/$name/absturz-" "$arbeit/$name" "$quelle/korpus/$name" "${saat[@]}" >"$log" 2>&1
   rc=$?
   laeufe=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   zeit=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log" | tail -1)
