@@ -33,7 +33,7 @@ void Tfrm_main::act_tippExecute(QObject*) {
   mit_tipp = true;
 
   const qint32 n = menge.stellen();
-  const quint64 moeglich = kern::analysieren(menge, versuche).jetzt_moeglich;
+  const quint64 moeglich = t->moeglich;
   // As the analysis writes them, in the manner of the language shown.
   const QLocale zahlen = zahlen_der_sprache();
   QString text = tr("Tipp: %1").arg(kern::ziffern_text(t->code, n)) + QStringLiteral("\n\n");

@@ -466,6 +466,7 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
     t.erwartet = 1;
     t.bits = 0;
     t.koennte_code_sein = true;
+    t.moeglich = 1;
     return t;
   }
 
@@ -587,6 +588,7 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   t.erwartet = w.erwartet;
   t.bits = w.bits;
   t.koennte_code_sein = bester_moeglich;
+  t.moeglich = gesamt;
   return t;
 }
 

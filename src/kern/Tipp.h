@@ -18,6 +18,7 @@ struct Tipp {
   // What its score tells: the entropy of the partition of the possible codes by score.
   double bits = 0;
   bool koennte_code_sein = false;
+  quint64 moeglich = 0;  // the codes that give every score so far
 };
 
 // Among every guess of digits 0-9 on the played positions (repeats allowed), one of greatest

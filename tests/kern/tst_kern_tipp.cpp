@@ -172,6 +172,7 @@ class TestKernTipp : public QObject {
     QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
     QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
     QCOMPARE(t->koennte_code_sein, moeglich.contains(erwartet));
+    QCOMPARE(t->moeglich, quint64(codes.size()));
   }
 
   // Before any guess the hint comes from the table made while building: exactly what the search
@@ -199,6 +200,7 @@ class TestKernTipp : public QObject {
     QCOMPARE(std::bit_cast<quint64>(tabelle->erwartet), std::bit_cast<quint64>(gesucht->erwartet));
     QCOMPARE(std::bit_cast<quint64>(tabelle->bits), std::bit_cast<quint64>(gesucht->bits));
     QCOMPARE(tabelle->koennte_code_sein, gesucht->koennte_code_sein);
+    QCOMPARE(tabelle->moeglich, gesucht->moeglich);
     // And the search's opening is the best by the test's own brute force where that is quick.
     if (ziffern == 4) {
       const std::vector<Code> codes = moegliche(4, doppelt, {});
@@ -256,6 +258,7 @@ class TestKernTipp : public QObject {
     QVERIFY(t->exakt);
     QVERIFY(t->koennte_code_sein);
     QCOMPARE(t->schlimmstenfalls, quint64(1));
+    QCOMPARE(t->moeglich, quint64(1));
     QCOMPARE(t->erwartet, 1.0);
     QCOMPARE(t->bits, 0.0);
   }
@@ -304,6 +307,7 @@ class TestKernTipp : public QObject {
     QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
     QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
     QCOMPARE(t->koennte_code_sein, moeglich.contains(hinweis.zahl));
+    QCOMPARE(t->moeglich, quint64(codes.size()));
 
     double beste = 0;
     auto pruefen = [&](const Code& g) {

@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
       std::snprintf(zahlen, sizeof zahlen, "%a, %a", t->erwartet, t->bits);
       text += "    {" + QByteArray::number(ziffern) + ", " + (doppelt ? "true" : "false") + ", {{" + code + "}, " +
               (t->exakt ? "true" : "false") + ", " + QByteArray::number(t->schlimmstenfalls) + "u, " + zahlen + ", " +
-              (t->koennte_code_sein ? "true" : "false") + "}},\n";
+              (t->koennte_code_sein ? "true" : "false") + ", " + QByteArray::number(t->moeglich) + "u}},\n";
     }
   text +=
       "};\n\n"
