@@ -183,11 +183,11 @@ bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grun
     }
     return false;
   };
-  if (!unbenannt && !benennen([&fd](const QByteArray& n) {
-        fd = ::open(n.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-        return fd >= 0;
-      }))
-    return scheitern(errno);
+  const auto benannt_oeffnen = [&fd](const QByteArray& n) {
+    fd = ::open(n.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+    return fd >= 0;
+  };
+  if (!unbenannt && !benennen(benannt_oeffnen)) return scheitern(errno);
   struct Zu {
     int& fd;
     ~Zu() {
@@ -199,8 +199,10 @@ bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grun
     return scheitern(fehler);
   };
   // On disk before it takes the old file's place: a crash right after must not leave an empty file.
-  if (!alles_schreiben(fd, inhalt) || ::fsync(fd) != 0) return aufgeben(errno);
-  if (vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return aufgeben(errno);
+  const auto fuellen = [&] {
+    return alles_schreiben(fd, inhalt) && ::fsync(fd) == 0 && (!vorhanden || ::fchmod(fd, alt.st_mode & 07777) == 0);
+  };
+  if (!fuellen()) return aufgeben(errno);
   if (unbenannt) {
     const QByteArray eigen = "/proc/self/fd/" + QByteArray::number(fd);
     if (!benennen([&eigen](const QByteArray& n) {
@@ -210,13 +212,8 @@ bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grun
       zwischen.clear();
       ::close(fd);
       fd = -1;
-      if (!benennen([&fd](const QByteArray& n) {
-            fd = ::open(n.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-            return fd >= 0;
-          }))
-        return scheitern(errno);
-      if (!alles_schreiben(fd, inhalt) || ::fsync(fd) != 0) return aufgeben(errno);
-      if (vorhanden && ::fchmod(fd, alt.st_mode & 07777) != 0) return aufgeben(errno);
+      if (!benennen(benannt_oeffnen)) return scheitern(errno);
+      if (!fuellen()) return aufgeben(errno);
     }
   }
   if (::rename(zwischen.constData(), ziel.constData()) != 0) return aufgeben(errno);
