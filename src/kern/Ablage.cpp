@@ -19,9 +19,16 @@ const QString WURZEL = QStringLiteral("HKEY_CURRENT_USER");
 
 bool gleich(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+int hex_ziffer(QChar c) {
+  if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
+  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
+  if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
+  return -1;
+}
+
 bool nur_hex(QStringView s) {
   for (QChar c : s)
-    if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+    if (hex_ziffer(c) < 0) return false;
   return true;
 }
 
@@ -45,13 +52,6 @@ QString zitieren(const QString& s) {
   QString aus = s;
   aus.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
   return QLatin1Char('"') + aus + QLatin1Char('"');
-}
-
-int hex_ziffer(QChar c) {
-  if (c >= u'0' && c <= u'9') return c.unicode() - u'0';
-  if (c >= u'a' && c <= u'f') return c.unicode() - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c.unicode() - u'A' + 10;
-  return -1;
 }
 
 // "01,ff, 2a" (blanks and tabs anywhere, one comma at the end allowed): two digits per byte.
