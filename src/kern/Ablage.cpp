@@ -349,8 +349,6 @@ bool Ablage::hat_schluessel(const QString& pfad) const {
   return false;
 }
 
-// As an import would leave it: the last line for the value wins, a line that cannot be read
-// changes nothing.
 std::optional<QString> Wert::text() const {
   if (typ != REG_SZ && typ != REG_EXPAND_SZ) return std::nullopt;
   QString t = QStringDecoder(QStringConverter::Utf16LE).decode(daten);
@@ -359,6 +357,8 @@ std::optional<QString> Wert::text() const {
   return t;
 }
 
+// As an import would leave it: the last line for the value wins, a line that cannot be read
+// changes nothing.
 std::optional<Wert> Ablage::wert(const QString& pfad, const QString& name) const {
   std::optional<Wert> w;
   bool drin = false;
