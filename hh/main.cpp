@@ -27,9 +27,7 @@ int main(int argc, char* argv[]) {
   // The game's language, chosen the same way: its own texts and Qt's (the page's context menu).
   QTranslator qt_texte;
   QTranslator eigene_texte;
-  const GeladeneTexte geladen = texte_laden(sprache_der_umgebung(), qt_texte, eigene_texte);
-  if (geladen.qt) QCoreApplication::installTranslator(&qt_texte);
-  if (geladen.eigene) QCoreApplication::installTranslator(&eigene_texte);
+  texte_laden(sprache_der_umgebung(), qt_texte, eigene_texte);
   // A window class of its own, apart from the game's, and the game's picture on the window.
   QCoreApplication::setApplicationName(QStringLiteral("Zahlfuchs-Hilfe"));
   QIcon bild;

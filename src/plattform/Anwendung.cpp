@@ -122,7 +122,5 @@ void Anwendung::sprache_laden() { sprache_laden(sprache_der_umgebung()); }
 void Anwendung::sprache_laden(const QString& sprache) {
   removeTranslator(&qt_texte);
   removeTranslator(&eigene_texte);
-  const GeladeneTexte geladen = texte_laden(sprache, qt_texte, eigene_texte);
-  if (geladen.qt) installTranslator(&qt_texte);
-  if (geladen.eigene) installTranslator(&eigene_texte);
+  texte_laden(sprache, qt_texte, eigene_texte);
 }

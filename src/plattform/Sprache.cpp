@@ -1,5 +1,6 @@
 #include "plattform/Sprache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -54,13 +55,13 @@ QLocale zahlen_der_sprache() {
   return geladen_zuletzt == DEUTSCH ? QLocale(QLocale::German, QLocale::Germany) : QLocale(geladen_zuletzt);
 }
 
-GeladeneTexte texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene) {
-  GeladeneTexte geladen;
+void texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene) {
   geladen_zuletzt = sprache;
-  if (sprache != DEUTSCH) geladen.eigene = eigene.load(QStringLiteral(":/i18n/zahlfuchs_%1.qm").arg(sprache));
+  const bool eigene_geladen = sprache != DEUTSCH && eigene.load(QStringLiteral(":/i18n/zahlfuchs_%1.qm").arg(sprache));
   // Qt's own dialogs speak English without help; in every other language they need Qt's texts.
-  if (sprache != QLatin1String("en"))
-    geladen.qt = qt.load(QLocale(sprache), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  return geladen;
+  const bool qt_geladen =
+      sprache != QLatin1String("en") && qt.load(QLocale(sprache), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (qt_geladen) QCoreApplication::installTranslator(&qt);
+  if (eigene_geladen) QCoreApplication::installTranslator(&eigene);
 }

@@ -22,13 +22,10 @@ QStringList uebersetzte_sprachen();
 QString sprache_aus(const std::function<QByteArray(const char*)>& umgebung, const QStringList& vorhanden);
 QString sprache_der_umgebung();
 
-// Fills `qt` with Qt's own texts and `eigene` with the program's for `sprache`; each is false when
-// that language needs none (Qt speaks English, the program German) or none was found.
-struct GeladeneTexte {
-  bool qt = false;
-  bool eigene = false;
-};
-GeladeneTexte texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene);
+// Fills `qt` with Qt's own texts and `eigene` with the program's for `sprache`, and installs each
+// that holds any: none where that language needs none (Qt speaks English, the program German) or
+// none was found. Remove both first to change the language.
+void texte_laden(const QString& sprache, QTranslator& qt, QTranslator& eigene);
 // The language last loaded by texte_laden (German before): numbers are written in its manner.
 QString geladene_sprache();
 // That manner: German as in Germany, any other language as its locale writes it.
