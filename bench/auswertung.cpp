@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "MainKopf.h"
+#include "Statistikablage.h"
 #include "auswertung_dlg.h"
 #include "messen.h"
 #include "plattform/Anwendung.h"
-#include "plattform/Registry.h"
 #include "spiel_dlg.h"
 
 namespace {
@@ -165,11 +165,10 @@ int main(int argc, char* argv[]) {
 
   // Every kind of game holds a record.
   {
-    TRegistry reg;
-    if (!reg.OpenKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs\\Statistik"), true)) abbruch("Ablage");
-    kern::Statistik s;
-    for (quint32 z = 1; z <= 15; ++z) s.zaehlen({{}, z % 4 != 0, z, true, 60 * z});
-    for (const kern::Spielart& art : kern::Spielart::alle()) reg.WriteString(art.name(), s.text());
+    QList<kern::Spielende> enden;
+    for (const kern::Spielart& art : kern::Spielart::alle())
+      for (quint32 z = 1; z <= 15; ++z) enden.append({art, z % 4 != 0, z, true, 60 * z});
+    if (!Statistikablage::zaehlen(enden)) abbruch("Ablage");
   }
   std::vector<double> t, c;
   for (int i = 0; i < laeufe; ++i) {

@@ -131,7 +131,7 @@ int main(int argc, char* argv[]) {
     for (int p = 0; p < Tfrm_main::STELLEN; ++p)
       if (frm_main->edt_sp[r][p]->text() != QString::number(tipp[p])) abbruch("Ziffern fehlen in der Reihe");
     qint32 gut = 0, richtig = 0;
-    Tfrm_main::bewerten(frm_main->gesucht, tipp, frm_main->ziffern, gut, richtig);
+    kern::bewerten(frm_main->gesucht, tipp, frm_main->ziffern, gut, richtig);
     if (frm_main->edt_w[r]->text() != QString::number(gut) || frm_main->edt_s[r]->text() != QString::number(richtig))
       abbruch("Wertung fehlt in der Reihe");
     if (frm_main->spiel_nr != r + 1) abbruch("Zug nicht gezählt");

@@ -11,7 +11,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <variant>
 
+#include "Schluessel.h"
 #include "Splash.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Bild.h"
@@ -80,9 +82,38 @@ Tfrm_main::~Tfrm_main() {
   if (frm_main == this) frm_main = nullptr;
 }
 
+// One value of the settings store and the member it belongs to. The table lists them in the order
+// of reading; `schreibrang` is each one's place among the writes, which put "left" before "top".
+// Flags read as "not 0" and are written as 1 or 0.
+struct Tfrm_main::Einstellung {
+  QString name;
+  std::variant<std::optional<int> Platz::*, qint32 Tfrm_main::*, bool Tfrm_main::*> ort;
+  int schreibrang;
+  // Before anything is read; the placement has none, the window's own then applies.
+  std::optional<int> vorgabe;
+};
+
+const QList<Tfrm_main::Einstellung>& Tfrm_main::einstellungen() {
+  static const kern::Optionen v;
+  static const QList<Einstellung> alle{
+      {QStringLiteral("top"), &Platz::oben, 1, std::nullopt},
+      {QStringLiteral("left"), &Platz::links, 0, std::nullopt},
+      {QStringLiteral("width"), &Platz::breite, 2, std::nullopt},
+      {QStringLiteral("height"), &Platz::hoehe, 3, std::nullopt},
+      {QStringLiteral("spiele"), &Tfrm_main::spiele, 4, v.spiele},
+      {QStringLiteral("ziffern"), &Tfrm_main::ziffern, 5, v.ziffern},
+      {QStringLiteral("zeit"), &Tfrm_main::zeit, 6, v.zeit},
+      {QStringLiteral("doppelt"), &Tfrm_main::doppelt, 7, v.doppelt},
+  };
+  return alle;
+}
+
 namespace {
 
-const QString SCHLUESSEL = QStringLiteral("\\Software\\quellwerk\\Zahlfuchs");
+template <class... F>
+struct Je : F... {
+  using F::operator()...;
+};
 
 }  // namespace
 
@@ -91,7 +122,12 @@ void Tfrm_main::FormCreate(QObject*) {
   if (app) app->OnException = [this](QObject* s, const Exception& e) { eventException(s, e); };
 
   // Options that cannot be read keep these; zeros would make every first guess a win.
-  optionen_setzen(kern::Optionen{});
+  for (const Einstellung& e : einstellungen()) {
+    if (!e.vorgabe) continue;
+    std::visit(Je{[](std::optional<int> Platz::*) {}, [&](qint32 Tfrm_main::*m) { this->*m = *e.vorgabe; },
+                  [&](bool Tfrm_main::*m) { this->*m = *e.vorgabe != 0; }},
+               e.ort);
+  }
 
   TRegistry reg;
   const auto verdrahten = [this, app, &reg] {
@@ -102,21 +138,18 @@ void Tfrm_main::FormCreate(QObject*) {
   };
   try {
     reg.RootKey = HKEY_CURRENT_USER;
-    if (reg.KeyExists(SCHLUESSEL)) {
-      reg.OpenKey(SCHLUESSEL, true);
+    if (reg.KeyExists(EINSTELLUNGEN_SCHLUESSEL)) {
+      reg.OpenKey(EINSTELLUNGEN_SCHLUESSEL, true);
       // Each value takes effect as soon as it is read; a failure keeps what came before. The
       // window is placed from them once, below, fitted to the screen: a stored size may be
       // anything, and taken as it stands it could cost gigabytes.
-      platz.oben = reg.ReadInteger(QStringLiteral("top"));
-      platz.links = reg.ReadInteger(QStringLiteral("left"));
-      platz.breite = reg.ReadInteger(QStringLiteral("width"));
-      platz.hoehe = reg.ReadInteger(QStringLiteral("height"));
-      spiele = reg.ReadInteger(QStringLiteral("spiele"));
-      ziffern = reg.ReadInteger(QStringLiteral("ziffern"));
-      zeit = reg.ReadBool(QStringLiteral("zeit"));
-      doppelt = reg.ReadBool(QStringLiteral("doppelt"));
+      for (const Einstellung& e : einstellungen())
+        std::visit(Je{[&](std::optional<int> Platz::*m) { platz.*m = reg.ReadInteger(e.name); },
+                      [&](qint32 Tfrm_main::*m) { this->*m = reg.ReadInteger(e.name); },
+                      [&](bool Tfrm_main::*m) { this->*m = reg.ReadBool(e.name); }},
+                   e.ort);
     } else {
-      reg.CreateKey(SCHLUESSEL);
+      reg.CreateKey(EINSTELLUNGEN_SCHLUESSEL);
     }
     platzieren();
   } catch (const Exception& e) {
@@ -198,8 +231,7 @@ void Tfrm_main::showEvent(QShowEvent* e) {
 
 void Tfrm_main::FormShow(QObject*) {
   code_erzeugen();
-  spiel_nr = 0;
-  sekunden = 0;
+  spiel_beginnen();
   spielfeld_nach_optionen();
   if (frm_splash) {
     frm_splash->raise();
@@ -235,11 +267,11 @@ void Tfrm_main::FormClose(QObject*) {
     };
     try {
       reg.RootKey = HKEY_CURRENT_USER;
-      if (reg.KeyExists(SCHLUESSEL)) {
-        reg.OpenKey(SCHLUESSEL, true);
+      if (reg.KeyExists(EINSTELLUNGEN_SCHLUESSEL)) {
+        reg.OpenKey(EINSTELLUNGEN_SCHLUESSEL, true);
       } else {
-        reg.CreateKey(SCHLUESSEL);
-        reg.OpenKey(SCHLUESSEL, true);
+        reg.CreateKey(EINSTELLUNGEN_SCHLUESSEL);
+        reg.OpenKey(EINSTELLUNGEN_SCHLUESSEL, true);
       }
       // One rewrite of the store for all eight: a second copy closing at the same moment cannot
       // mix its values into these, and the disk sees one write instead of eight.
@@ -247,14 +279,14 @@ void Tfrm_main::FormClose(QObject*) {
       // A size the program fitted to this screen, and the player left so, is stored as the player
       // chose it: back on a larger screen the window has its size again.
       if (!groesse_gewuenscht.isEmpty() && aussen.size() == groesse_eingepasst) aussen.setSize(groesse_gewuenscht);
-      reg.WriteIntegers({{QStringLiteral("left"), aussen.left()},
-                         {QStringLiteral("top"), aussen.top()},
-                         {QStringLiteral("width"), aussen.width()},
-                         {QStringLiteral("height"), aussen.height()},
-                         {QStringLiteral("spiele"), spiele},
-                         {QStringLiteral("ziffern"), ziffern},
-                         {QStringLiteral("zeit"), zeit ? 1 : 0},
-                         {QStringLiteral("doppelt"), doppelt ? 1 : 0}});
+      const Platz jetzt{aussen.left(), aussen.top(), aussen.width(), aussen.height()};
+      QList<std::pair<QString, int>> werte(einstellungen().size());
+      for (const Einstellung& e : einstellungen())
+        werte[e.schreibrang] = {e.name, std::visit(Je{[&](std::optional<int> Platz::*m) { return *(jetzt.*m); },
+                                                      [&](qint32 Tfrm_main::*m) { return this->*m; },
+                                                      [&](bool Tfrm_main::*m) { return this->*m ? 1 : 0; }},
+                                                   e.ort)};
+      reg.WriteIntegers(werte);
     } catch (const Exception& e) {
       meldung_fehler(e.Message + tr(" in Registry konnte nicht geschrieben werden."));
     } catch (...) {

@@ -111,23 +111,16 @@ class Tfrm_main : public QMainWindow {
 
   // --- operations -------------------------------------------------------------------------
   void code_erzeugen();
-  // The draw itself, from a seed: digits 0-8, all six different unless `doppelt`.
-  static void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]);
   void spielfeld_leeren();
   void spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5);
   // After a scored guess: the focus goes to its row, whose caption a screen reader then speaks
   // with the guess and both counts. A focus change is what every reader speaks unasked.
   void zug_ansagen(quint32 r);
 
-  // Adds the score of `tipp` against `code` over the first n positions to gut and richtig.
-  static void bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut, qint32& richtig);
-  static QString zeit_text(quint32 s);
-
   // True when the file was written; a failure has been shown already.
   bool datei_schreiben(const QByteArray& datei);
   // True when the file was read as a game file; every failure has been shown already.
   bool datei_lesen(const QByteArray& datei);
-  static qint32 naechste_zahl(QByteArray& zeile, qint32 vorgabe);
   // The save rule: to the current file, or through Save As when there is none.
   void spiel_sichern();
   // The question New and Open ask before the game in progress makes way; true for Yes.
@@ -181,6 +174,8 @@ class Tfrm_main : public QMainWindow {
 
  private:
   void spielfeld_bauen();
+  // The count, the clock and the flags every game starts from.
+  void spiel_beginnen();
   // The four option members as one value, and back.
   kern::Optionen optionen() const;
   void optionen_setzen(const kern::Optionen& o);
@@ -224,9 +219,15 @@ class Tfrm_main : public QMainWindow {
   QScrollArea* brett_ansicht = nullptr;
   // The outer size as stored, and what the program made of it to fit the screen.
   QSize groesse_gewuenscht, groesse_eingepasst;
-  struct {
+  // The outer placement as the store holds it; what was not read stays empty.
+  struct Platz {
     std::optional<int> links, oben, breite, hoehe;
-  } platz;
+  };
+  Platz platz;
+
+  // The eight values of the settings store, each declared once for reading and for writing.
+  struct Einstellung;
+  static const QList<Einstellung>& einstellungen();
 };
 
 extern Tfrm_main* frm_main;

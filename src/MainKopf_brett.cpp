@@ -166,8 +166,7 @@ QString Tfrm_main::reihe_gesprochen(int r) const {
   QStringList ziffern;
   for (const QLineEdit* e : edt_sp[r])
     if (!e->isHidden()) ziffern << e->text();
-  return tr("%1: %2, gut %3, richtig %4")
-      .arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text());
+  return tr("%1: %2, gut %3, richtig %4").arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text());
 }
 
 void Tfrm_main::zug_ansagen(quint32 r) {
@@ -198,14 +197,14 @@ void Tfrm_main::reihe_im_blick() {
 }
 
 void Tfrm_main::spielfeld_zeigen(bool reihen_12_bis_14, bool stellen_4_und_5) {
-  for (int r = 12; r < REIHEN; ++r) {
+  for (int r = kern::REIHEN_KURZ; r < REIHEN; ++r) {
     for (QWidget* w :
          {static_cast<QWidget*>(lbl_spiel[r]), static_cast<QWidget*>(lbl_weiss[r]), static_cast<QWidget*>(edt_w[r]),
           static_cast<QWidget*>(lbl_schwarz[r]), static_cast<QWidget*>(edt_s[r])})
       w->setVisible(reihen_12_bis_14);
     for (QLineEdit* e : edt_sp[r]) e->setVisible(reihen_12_bis_14);
   }
-  const int letzte = reihen_12_bis_14 ? REIHEN : 12;
+  const int letzte = reihen_12_bis_14 ? REIHEN : kern::REIHEN_KURZ;
   for (int r = 0; r < letzte; ++r) {
     edt_sp[r][4]->setVisible(stellen_4_und_5);
     edt_sp[r][5]->setVisible(stellen_4_und_5);

@@ -36,8 +36,6 @@ bool dieselbe_datei(const QByteArray& a, const QByteArray& b) {
 
 }  // namespace
 
-qint32 Tfrm_main::naechste_zahl(QByteArray& zeile, qint32 vorgabe) { return kern::naechste_zahl(zeile, vorgabe); }
-
 kern::Spielstand Tfrm_main::spielstand() const {
   kern::Spielstand s;
   s.spiele = spiele;

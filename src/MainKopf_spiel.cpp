@@ -8,25 +8,14 @@
 #include "plattform/Meldung.h"
 #include "spiel_dlg.h"
 
-void Tfrm_main::code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]) {
-  kern::code_ziehen(saat, doppelt, code);
-}
-
 void Tfrm_main::code_erzeugen() {
   // Re-seeded from the clock at every draw: two draws within one second give the same code.
-  code_ziehen(static_cast<quint32>(std::time(nullptr)), doppelt, gesucht);
+  kern::code_ziehen(static_cast<quint32>(std::time(nullptr)), doppelt, gesucht);
 }
-
-void Tfrm_main::bewerten(const qint32 code[STELLEN], const qint32 tipp[STELLEN], qint32 n, qint32& gut,
-                         qint32& richtig) {
-  kern::bewerten(code, tipp, n, gut, richtig);
-}
-
-QString Tfrm_main::zeit_text(quint32 s) { return kern::zeit_text(s); }
 
 void Tfrm_main::TimerTimer(QObject*) {
   ++sekunden;
-  StatusPanel[1]->setText(zeit_text(sekunden));
+  StatusPanel[1]->setText(kern::zeit_text(sekunden));
 }
 
 void Tfrm_main::act_neuExecute(QObject*) {
@@ -34,10 +23,15 @@ void Tfrm_main::act_neuExecute(QObject*) {
   code_erzeugen();
   Timer->stop();
   spielfeld_leeren();
-  spiel_nr = 0;
-  sekunden = 0;
-  spiel_aktiv = true;
-  mit_tipp = false;
+  spiel_beginnen();
+}
+
+void Tfrm_main::spiel_beginnen() {
+  const kern::Spielbeginn b;
+  spiel_nr = b.spiel_nr;
+  sekunden = b.sekunden;
+  spiel_aktiv = b.spiel_aktiv;
+  mit_tipp = b.mit_tipp;
 }
 
 void Tfrm_main::act_spielExecute(QObject*) {

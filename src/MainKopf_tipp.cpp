@@ -10,11 +10,9 @@
 #include "spiel_dlg.h"
 
 bool Tfrm_main::spiel_laeuft() const {
-  if (spiel_nr >= quint32(std::max(spiele, 0))) return false;
   // A game file may hold a game that was won with its last row.
   const QList<kern::Versuch> versuche = versuche_vom_brett();
-  const kern::Codemenge menge{ziffern, doppelt};
-  return versuche.isEmpty() || versuche.last().richtig != menge.stellen();
+  return kern::spiel_laeuft(spiel_nr, spiele, ziffern, versuche.isEmpty() ? 0 : versuche.last().richtig);
 }
 
 void Tfrm_main::act_tippExecute(QObject*) {

@@ -1,10 +1,11 @@
 #include "Statistikablage.h"
 
+#include "Schluessel.h"
 #include "plattform/Registry.h"
 
 namespace {
 
-const QString STATISTIK = QStringLiteral("Software\\quellwerk\\Zahlfuchs\\Statistik");
+const QString STATISTIK = kern::schluessel_pfad(STATISTIK_SCHLUESSEL);
 
 // The value as text, when it is one.
 std::optional<QString> text(const kern::Ablage& a, const kern::Spielart& art) {

@@ -38,14 +38,6 @@ QPushButton* schliessen_knopf(QDialog* d) {
   return k;
 }
 
-// As a clock reads, not as the status bar's game clock counts: "0:02:04".
-QString bestzeit_text(quint32 s) {
-  return QStringLiteral("%1:%2:%3")
-      .arg(s / 3600)
-      .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
-      .arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString versuche_text(qsizetype n) {
   return n == 1 ? QCoreApplication::translate("Auswertung", "1 Versuch")
                 : QCoreApplication::translate("Auswertung", "%1 Versuchen").arg(n);
@@ -174,7 +166,7 @@ void Tdlg_statistik::anzeigen() {
   lbl_verloren->setText(QString::number(s.verloren));
   lbl_serie->setText(QString::number(s.serie));
   lbl_beste_serie->setText(QString::number(s.beste_serie));
-  lbl_bestzeit->setText(s.bestzeit ? bestzeit_text(*s.bestzeit) : QStringLiteral("–"));
+  lbl_bestzeit->setText(s.bestzeit ? kern::bestzeit_text(*s.bestzeit) : QStringLiteral("–"));
   pnt_zuege->zeigen(s, art.spiele);
 }
 

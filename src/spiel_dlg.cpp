@@ -80,11 +80,7 @@ bool TSpinEdit::zeichen_erlaubt(QChar c) const {
   return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QString(c) == locale().decimalPoint();
 }
 
-int TSpinEdit::Value() const {
-  bool ok = false;
-  const int v = text().toInt(&ok);
-  return ok ? v : 0;
-}
+int TSpinEdit::Value() const { return valueFromText(text()); }
 
 QValidator::State TSpinEdit::validate(QString& text, int&) const {
   if (text.isEmpty()) return QValidator::Acceptable;

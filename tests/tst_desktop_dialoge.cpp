@@ -52,8 +52,8 @@ class TstDesktopDialoge : public QObject {
     {
       TRegistry reg;
       reg.OpenKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"), true);
-      reg.WriteInteger(QStringLiteral("left"), 300);
-      reg.WriteInteger(QStringLiteral("top"), 150);
+      reg.WriteIntegers({{QStringLiteral("left"), 300}});
+      reg.WriteIntegers({{QStringLiteral("top"), 150}});
       reg.CloseKey();
     }
     std::unique_ptr<Tfrm_main> f(spielfenster_bauen());

@@ -56,7 +56,7 @@ int gespeichert(const char* name) {
 void speichern(const char* name, int wert) {
   TRegistry reg;
   reg.OpenKey(SCHLUESSEL, true);
-  reg.WriteInteger(QString::fromLatin1(name), wert);
+  reg.WriteIntegers({{QString::fromLatin1(name), wert}});
   reg.CloseKey();
 }
 

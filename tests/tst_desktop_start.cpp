@@ -88,10 +88,10 @@ QRect gespeichert() {
 void speichern(const QRect& r) {
   TRegistry reg;
   reg.OpenKey(SCHLUESSEL, true);
-  reg.WriteInteger(QStringLiteral("left"), r.x());
-  reg.WriteInteger(QStringLiteral("top"), r.y());
-  reg.WriteInteger(QStringLiteral("width"), r.width());
-  reg.WriteInteger(QStringLiteral("height"), r.height());
+  reg.WriteIntegers({{QStringLiteral("left"), r.x()}});
+  reg.WriteIntegers({{QStringLiteral("top"), r.y()}});
+  reg.WriteIntegers({{QStringLiteral("width"), r.width()}});
+  reg.WriteIntegers({{QStringLiteral("height"), r.height()}});
 }
 
 void ablage_aus(const QString& fixture) {
@@ -205,7 +205,7 @@ class TstDesktopStart : public QObject {
       TRegistry reg;
       reg.OpenKey(SCHLUESSEL, true);
       const char* namen[] = {"left", "top", "width", "height"};
-      for (int i = 0; i < 4; ++i) reg.WriteInteger(QString::fromLatin1(namen[i]), werte[i]);
+      for (int i = 0; i < 4; ++i) reg.WriteIntegers({{QString::fromLatin1(namen[i]), werte[i]}});
     }
     QStringList umgebung;
     if (!skalierung.isEmpty()) umgebung << QStringLiteral("QT_SCALE_FACTOR=") + skalierung;

@@ -1,4 +1,4 @@
-// The window's rule operations: their names stay, the work is the core's (tables in tests/kern).
+// The window's draw: seeded from the clock at every draw (the draw itself is tabled in tests/kern).
 #include <QTest>
 #include <ctime>
 
@@ -13,32 +13,23 @@ class TstRegeln : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
-  void operationen_des_fensters() {
-    const Ziffern code{1, 1, 2, 2, 3, 3}, tipp{1, 2, 1, 2, 1, 2};
-    qint32 gut = 0, richtig = 0;
-    Tfrm_main::bewerten(code.data(), tipp.data(), 6, gut, richtig);
-    QCOMPARE(gut, 2);
-    QCOMPARE(richtig, 2);
-    QCOMPARE(Tfrm_main::zeit_text(3599), QStringLiteral("0:59:59"));
-    qint32 a[6], b[6];
-    Tfrm_main::code_ziehen(1700000000, false, a);
-    kern::code_ziehen(1700000000, false, b);
-    QVERIFY(std::equal(a, a + 6, b));
-  }
-
-  void zwei_ziehungen_derselben_sekunde_gleich() {
+  // The code is the draw of a second read from the clock around it, so two draws within one
+  // second give the same code. Bracketing the draw decides this even when the second turns over.
+  void code_aus_der_sekunde_der_ziehung() {
     Tfrm_main f;
     for (bool doppelt : {true, false}) {
       f.doppelt = doppelt;
-      for (int versuch = 0; versuch < 5; ++versuch) {
-        const std::time_t vorher = std::time(nullptr);
-        f.code_erzeugen();
-        const Ziffern erste{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]};
-        f.code_erzeugen();
-        if (std::time(nullptr) != vorher) continue;  // the second turned over in between
-        QCOMPARE((Ziffern{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]}), erste);
-        break;
+      const std::time_t vorher = std::time(nullptr);
+      f.code_erzeugen();
+      const std::time_t nachher = std::time(nullptr);
+      const Ziffern gezogen{f.gesucht[0], f.gesucht[1], f.gesucht[2], f.gesucht[3], f.gesucht[4], f.gesucht[5]};
+      bool passt = false;
+      for (std::time_t s = vorher; s <= nachher && !passt; ++s) {
+        Ziffern erwartet{};
+        kern::code_ziehen(static_cast<quint32>(s), doppelt, erwartet.data());
+        passt = erwartet == gezogen;
       }
+      QVERIFY2(passt, doppelt ? "doppelt" : "ohne doppelte");
     }
   }
 };

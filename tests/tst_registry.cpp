@@ -57,14 +57,14 @@ QString setzen(const QString& name) { return QStringLiteral("Fehler beim Setzen 
 
 // The values the window writes when it closes, in its order.
 void acht_schreiben(TRegistry& r) {
-  r.WriteInteger(QStringLiteral("left"), -8);
-  r.WriteInteger(QStringLiteral("top"), 10);
-  r.WriteInteger(QStringLiteral("width"), 473);
-  r.WriteInteger(QStringLiteral("height"), 648);
-  r.WriteInteger(QStringLiteral("spiele"), 12);
-  r.WriteInteger(QStringLiteral("ziffern"), 4);
-  r.WriteBool(QStringLiteral("zeit"), true);
-  r.WriteBool(QStringLiteral("doppelt"), false);
+  r.WriteIntegers({{QStringLiteral("left"), -8},
+                   {QStringLiteral("top"), 10},
+                   {QStringLiteral("width"), 473},
+                   {QStringLiteral("height"), 648},
+                   {QStringLiteral("spiele"), 12},
+                   {QStringLiteral("ziffern"), 4},
+                   {QStringLiteral("zeit"), 1},
+                   {QStringLiteral("doppelt"), 0}});
 }
 
 void freigeben(const QString& pfad) {
@@ -236,7 +236,7 @@ class TstRegistry : public QObject {
     QVERIFY(legen(QStringLiteral("einstellungen.reg")));
     TRegistry r;
     QCOMPARE(fehler([&] { r.ReadInteger(QStringLiteral("top")); }), holen("top"));
-    QCOMPARE(fehler([&] { r.WriteInteger(QStringLiteral("left"), 1); }), setzen("left"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("left"), 1}}); }), setzen("left"));
 
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
     r.CloseKey();
@@ -246,7 +246,7 @@ class TstRegistry : public QObject {
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
     QVERIFY(!r.OpenKey(QStringLiteral("\\Software\\fehlt"), false));
     QCOMPARE(fehler([&] { r.ReadInteger(QStringLiteral("spiele")); }), holen("spiele"));
-    QCOMPARE(fehler([&] { r.WriteBool(QStringLiteral("zeit"), true); }), setzen("zeit"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("zeit"), 1}}); }), setzen("zeit"));
     QCOMPARE(ablage(), fixture(QStringLiteral("einstellungen.reg")));
   }
 
@@ -254,7 +254,7 @@ class TstRegistry : public QObject {
     TRegistry r;
     QVERIFY(!r.KeyExists(SCHLUESSEL));
     QVERIFY(!r.OpenKey(SCHLUESSEL, false));
-    QCOMPARE(fehler([&] { r.WriteInteger(QStringLiteral("left"), 1); }), setzen("left"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("left"), 1}}); }), setzen("left"));
     QVERIFY(!QFileInfo::exists(ordner()));
   }
 
@@ -283,31 +283,24 @@ class TstRegistry : public QObject {
   }
 
   void zahlen_hin_und_zurueck_data() {
-    QTest::addColumn<bool>("als_bool");
     QTest::addColumn<int>("wert");
     QTest::addColumn<QByteArray>("zeile");
-    QTest::newRow("0") << false << 0 << QByteArray("\"wert\"=dword:00000000\n");
-    QTest::newRow("15") << false << 15 << QByteArray("\"wert\"=dword:0000000f\n");
-    QTest::newRow("-1") << false << -1 << QByteArray("\"wert\"=dword:ffffffff\n");
-    QTest::newRow("kleinste") << false << INT_MIN << QByteArray("\"wert\"=dword:80000000\n");
-    QTest::newRow("größte") << false << INT_MAX << QByteArray("\"wert\"=dword:7fffffff\n");
-    QTest::newRow("wahr") << true << 1 << QByteArray("\"wert\"=dword:00000001\n");
-    QTest::newRow("falsch") << true << 0 << QByteArray("\"wert\"=dword:00000000\n");
+    QTest::newRow("0") << 0 << QByteArray("\"wert\"=dword:00000000\n");
+    QTest::newRow("1") << 1 << QByteArray("\"wert\"=dword:00000001\n");
+    QTest::newRow("15") << 15 << QByteArray("\"wert\"=dword:0000000f\n");
+    QTest::newRow("-1") << -1 << QByteArray("\"wert\"=dword:ffffffff\n");
+    QTest::newRow("kleinste") << INT_MIN << QByteArray("\"wert\"=dword:80000000\n");
+    QTest::newRow("größte") << INT_MAX << QByteArray("\"wert\"=dword:7fffffff\n");
   }
 
   void zahlen_hin_und_zurueck() {
-    QFETCH(bool, als_bool);
     QFETCH(int, wert);
     QFETCH(QByteArray, zeile);
     {
       TRegistry r;
       QVERIFY(r.OpenKey(SCHLUESSEL, true));
-      r.WriteInteger(QStringLiteral("wert"), 12345);  // overwritten below
-      if (als_bool) {
-        r.WriteBool(QStringLiteral("wert"), wert != 0);
-      } else {
-        r.WriteInteger(QStringLiteral("wert"), wert);
-      }
+      r.WriteIntegers({{QStringLiteral("wert"), 12345}});  // overwritten below
+      r.WriteIntegers({{QStringLiteral("wert"), wert}});
     }
     QVERIFY2(ablage().endsWith("]\n" + zeile + "\n"), ablage().constData());
     TRegistry r;
@@ -315,6 +308,8 @@ class TstRegistry : public QObject {
     QCOMPARE(r.ReadInteger(QStringLiteral("wert")), wert);
   }
 
+  // Texts, as the statistics keep them: written through the store's change step, read back as
+  // text from text types only.
   void texte_hin_und_zurueck_data() {
     QTest::addColumn<QString>("wert");
     QTest::addColumn<QByteArray>("zeile");
@@ -330,33 +325,42 @@ class TstRegistry : public QObject {
   void texte_hin_und_zurueck() {
     QFETCH(QString, wert);
     QFETCH(QByteArray, zeile);
-    {
-      TRegistry r;
-      QVERIFY(r.OpenKey(SCHLUESSEL, true));
-      QCOMPARE(r.ReadString(QStringLiteral("wert")), QString());
-      r.WriteString(QStringLiteral("wert"), QStringLiteral("vorher"));  // overwritten below
-      r.WriteString(QStringLiteral("wert"), wert);
-    }
+    const QString pfad = kern::schluessel_pfad(SCHLUESSEL);
+    const auto setzen = [&pfad](const QString& text) {
+      return ablage_aendern([&](kern::Ablage& a) { return a.text_setzen(pfad, QStringLiteral("wert"), text); });
+    };
+    QVERIFY(setzen(QStringLiteral("vorher")));  // overwritten below
+    QVERIFY(setzen(wert));
     QVERIFY2(ablage().endsWith("]\n" + zeile + "\n"), ablage().constData());
-    TRegistry r;
-    QVERIFY(r.OpenKey(SCHLUESSEL, false));
-    QCOMPARE(r.ReadString(QStringLiteral("wert")), wert);
+    const std::optional<kern::Ablage> a = ablage_lesen();
+    QVERIFY(a);
+    const std::optional<kern::Wert> w = a->wert(pfad, QStringLiteral("wert"));
+    QVERIFY(w);
+    QCOMPARE(w->text(), std::optional<QString>(wert));
   }
 
-  // A text is read from text types only; a line break cannot be stored in a line.
+  // A line break cannot be stored in a line: the store stays as it was. A number is no text, and
+  // a text is no number.
   void texte_fehler() {
-    TRegistry r;
-    QVERIFY(r.OpenKey(SCHLUESSEL, true));
-    r.WriteInteger(QStringLiteral("zahl"), 5);
-    QCOMPARE(fehler([&r] { r.ReadString(QStringLiteral("zahl")); }), typ(QStringLiteral("zahl")));
-    r.WriteString(QStringLiteral("text"), QStringLiteral("15"));
-    QCOMPARE(fehler([&r] { r.ReadInteger(QStringLiteral("text")); }), holen(QStringLiteral("text")));
+    const QString pfad = kern::schluessel_pfad(SCHLUESSEL);
+    QVERIFY(ablage_aendern([&](kern::Ablage& a) {
+      a.dword_setzen(pfad, QStringLiteral("zahl"), 5);
+      return a.text_setzen(pfad, QStringLiteral("text"), QStringLiteral("15"));
+    }));
     const QByteArray vorher = ablage();
-    QCOMPARE(fehler([&r] { r.WriteString(QStringLiteral("text"), QStringLiteral("a\nb")); }),
-             setzen(QStringLiteral("text")));
+    bool gesetzt = true;
+    QVERIFY(ablage_aendern([&](kern::Ablage& a) {
+      gesetzt = a.text_setzen(pfad, QStringLiteral("text"), QStringLiteral("a\nb"));
+      return gesetzt;
+    }));
+    QVERIFY(!gesetzt);
     QCOMPARE(ablage(), vorher);
-    r.CloseKey();
-    QCOMPARE(fehler([&r] { r.ReadString(QStringLiteral("text")); }), holen(QStringLiteral("text")));
+    const std::optional<kern::Ablage> a = ablage_lesen();
+    QVERIFY(a);
+    QCOMPARE(a->wert(pfad, QStringLiteral("zahl"))->text(), std::nullopt);
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
+    QCOMPARE(fehler([&r] { r.ReadInteger(QStringLiteral("text")); }), holen(QStringLiteral("text")));
   }
 
   void schreiben_laesst_den_rest_wie_er_ist_data() {
@@ -464,8 +468,8 @@ class TstRegistry : public QObject {
                QStringLiteral("Erzeugung von Schlüssel \\Software\\quellwerk\\Zahlfuchs misslungen"));
       QVERIFY(!r.OpenKey(SCHLUESSEL, true));
     }
-    QCOMPARE(fehler([&] { r.WriteInteger(QStringLiteral("left"), 5); }), setzen("left"));
-    QCOMPARE(fehler([&] { r.WriteBool(QStringLiteral("doppelt"), true); }), setzen("doppelt"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("left"), 5}}); }), setzen("left"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("doppelt"), 1}}); }), setzen("doppelt"));
     if (art >= 2) {
       freigeben(ordner());
       freigeben(datei);
@@ -491,7 +495,7 @@ class TstRegistry : public QObject {
     {
       TRegistry r;
       QVERIFY(r.OpenKey(SCHLUESSEL, false));
-      r.WriteInteger(name, 77);
+      r.WriteIntegers({{name, 77}});
     }
     TRegistry r;
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
@@ -509,7 +513,7 @@ class TstRegistry : public QObject {
 
     TRegistry r;
     QVERIFY(r.OpenKey(SCHLUESSEL, true));
-    QCOMPARE(fehler([&r] { r.WriteInteger(QStringLiteral("left"), 5); }), setzen(QStringLiteral("left")));
+    QCOMPARE(fehler([&r] { r.WriteIntegers({{QStringLiteral("left"), 5}}); }), setzen(QStringLiteral("left")));
     // The player's other keys are still there, byte for byte.
     QCOMPARE(ablage(), vorher);
   }
@@ -542,7 +546,7 @@ class TstRegistry : public QObject {
     QVERIFY(!r.OpenKey(SCHLUESSEL, true));
     QCOMPARE(fehler([&] { r.CreateKey(SCHLUESSEL); }),
              QStringLiteral("Erzeugung von Schlüssel \\Software\\quellwerk\\Zahlfuchs misslungen"));
-    QCOMPARE(fehler([&] { r.WriteInteger(QStringLiteral("left"), 5); }), setzen("left"));
+    QCOMPARE(fehler([&] { r.WriteIntegers({{QStringLiteral("left"), 5}}); }), setzen("left"));
     QCOMPARE(ablage(), fixture(QStringLiteral("typen.reg")));
   }
   // A value line cut off after its "\" at the end of the file used to swallow the next value
@@ -591,7 +595,7 @@ class TstRegistry : public QObject {
     }
     TRegistry r;
     QVERIFY(r.OpenKey(SCHLUESSEL, false));
-    r.WriteInteger(QStringLiteral("left"), 3);
+    r.WriteIntegers({{QStringLiteral("left"), 3}});
     QStringList da = QDir(ordner()).entryList(QDir::Files | QDir::Hidden);
     QStringList soll = bleiben;
     soll << QStringLiteral("Zahlfuchs.reg");

@@ -226,7 +226,7 @@ class TstSpiel : public QObject {
     f->act_spielExecute(nullptr);
     QVERIFY(m.fertig());
     QVERIFY(f->sekunden >= 1);
-    QCOMPARE(f->panel_text(1), Tfrm_main::zeit_text(f->sekunden));
+    QCOMPARE(f->panel_text(1), kern::zeit_text(f->sekunden));
   }
 
   void zuege_nach_reihe_14_schreiben_nichts() {

@@ -170,7 +170,7 @@ class TstZugang : public QObject {
     QCOMPARE(uhr.name, QStringLiteral("Spielzeit: 0:0:1"));
     QCOMPARE(uhr.rolle, QAccessible::StaticText);
     QCOMPARE(uhr.wert, f->StatusPanel[1]->text());
-    QCOMPARE(uhr.wert, Tfrm_main::zeit_text(f->sekunden));
+    QCOMPARE(uhr.wert, kern::zeit_text(f->sekunden));
     f->StatusPanel[0]->setText(QString());
     QCOMPARE(hoeren(f->StatusPanel[0]).name, QStringLiteral("Hinweis"));
     QCOMPARE(hoeren(f->StatusPanel[2]).name, QString());

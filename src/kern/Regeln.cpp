@@ -65,6 +65,12 @@ Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern
   return Ausgang::Weiter;
 }
 
+bool spiel_laeuft(quint32 spiel_nr, qint32 spiele, qint32 ziffern, qint32 richtig_letzte_reihe) {
+  if (spiel_nr == 0) return true;
+  const qint32 richtig = spiel_nr > REIHEN ? 0 : richtig_letzte_reihe;
+  return zug_ende(spiel_nr, spiele, richtig, ziffern) == Ausgang::Weiter;
+}
+
 Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[STELLEN], const qint32 tipp[STELLEN]) {
   Zug z;
   if (spiel_nr < REIHEN) {
@@ -94,5 +100,12 @@ QString ziffern_text(const qint32* ziffern, qint32 n) {
 }
 
 QString zeit_text(quint32 s) { return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s % 3600) / 60).arg(s % 60); }
+
+QString bestzeit_text(quint32 s) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(s / 3600)
+      .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
+      .arg(s % 60, 2, 10, QLatin1Char('0'));
+}
 
 }  // namespace kern

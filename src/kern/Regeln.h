@@ -10,6 +10,8 @@ namespace kern {
 constexpr int STELLEN = 6;
 // Rows of the board, one per guess; 12-guess games leave the top three empty.
 constexpr int REIHEN = 15;
+// The rows a board shows while rows 12 to 14 are hidden.
+constexpr int REIHEN_KURZ = 12;
 
 // The draw itself, from a seed: digits 0-8, all six different unless `doppelt`.
 void code_ziehen(quint32 saat, bool doppelt, qint32 code[STELLEN]);
@@ -23,6 +25,20 @@ enum class Ausgang { Weiter, Gewonnen, Verloren };
 // After the guess that made the count `spiel_nr` scored `richtig`: lost once `spiele` guesses are
 // used without every played position right, else won when they all are; a right last guess wins.
 Ausgang zug_ende(quint32 spiel_nr, qint32 spiele, qint32 richtig, qint32 ziffern);
+
+// Whether the game takes another guess after `spiel_nr` guesses, by the rule that ends a turn.
+// `richtig_letzte_reihe` is the count of the last row the board shows; a guess from row 15 on
+// scored nothing. Play refuses no first guess, so a game without one always takes it.
+bool spiel_laeuft(quint32 spiel_nr, qint32 spiele, qint32 ziffern, qint32 richtig_letzte_reihe);
+
+// Where every game starts, at the first showing and at New: no guess made, the clock at 0, in
+// progress (so New, Open and closing offer to save it), its hint not seen yet.
+struct Spielbeginn {
+  quint32 spiel_nr = 0;
+  quint32 sekunden = 0;
+  bool spiel_aktiv = true;
+  bool mit_tipp = false;
+};
 
 // Everything one turn decides.
 struct Zug {
@@ -45,8 +61,11 @@ Zug zug(quint32 spiel_nr, qint32 spiele, qint32 ziffern, const qint32 gesucht[ST
 // The message that ends a game and shows the code: four digits up to five played, else six.
 QString ende_text(Ausgang ausgang, const qint32 code[STELLEN], qint32 ziffern);
 
-// The clock text: hours, minutes and seconds without leading zeros; hours do not wrap.
+// The game clock in the status bar: hours, minutes and seconds without leading zeros, "0:2:4";
+// hours do not wrap.
 QString zeit_text(quint32 s);
+// A best time in the statistics, as a clock reads: minutes and seconds with two digits, "0:02:04".
+QString bestzeit_text(quint32 s);
 
 // The first n digits of a code or guess, a blank between each two.
 QString ziffern_text(const qint32* ziffern, qint32 n);

@@ -227,10 +227,6 @@ int TRegistry::ReadInteger(const QString& name) const {
 
 bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) != 0; }
 
-void TRegistry::WriteInteger(const QString& name, int value) { WriteIntegers({{name, value}}); }
-
-void TRegistry::WriteBool(const QString& name, bool value) { WriteIntegers({{name, value ? 1 : 0}}); }
-
 void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) {
   if (werte.isEmpty()) return;
   const bool geschrieben = offen && ablage_aendern([&](kern::Ablage& a) {
@@ -239,24 +235,6 @@ void TRegistry::WriteIntegers(const QList<std::pair<QString, int>>& werte) {
                              return true;
                            });
   if (!geschrieben) throw setzfehler(werte.first().first);
-}
-
-QString TRegistry::ReadString(const QString& name) const {
-  if (!offen) throw holfehler(name);
-  const std::optional<kern::Wert> w = ablage().wert(offener_pfad, name);
-  if (!w) return {};
-  const std::optional<QString> text = w->text();
-  if (!text) throw typfehler(name);
-  return *text;
-}
-
-void TRegistry::WriteString(const QString& name, const QString& value) {
-  bool gesetzt = true;
-  const bool geschrieben = offen && ablage_aendern([&](kern::Ablage& a) {
-                             gesetzt = a.text_setzen(offener_pfad, name, value);
-                             return gesetzt;
-                           });
-  if (!geschrieben || !gesetzt) throw setzfehler(name);
 }
 
 void TRegistry::CloseKey() {

@@ -41,15 +41,9 @@ class TRegistry {
   void CreateKey(const QString& key);
   int ReadInteger(const QString& name) const;
   bool ReadBool(const QString& name) const;
-  void WriteInteger(const QString& name, int value);
-  void WriteBool(const QString& name, bool value);
   // Several values in one rewrite of the store, so no other writer comes in between: all of them
   // or, naming the first, none ("Fehler beim Setzen der Daten für '%s'").
   void WriteIntegers(const QList<std::pair<QString, int>>& werte);
-  // A text value. A missing one reads as the empty text; one of another type throws
-  // "Ungültiger Datentyp für '%s'". A line break cannot be stored and throws on writing.
-  QString ReadString(const QString& name) const;
-  void WriteString(const QString& name, const QString& value);
   void CloseKey();
 
   // ${XDG_CONFIG_HOME:-$HOME/.config}/quellwerk/Zahlfuchs.reg

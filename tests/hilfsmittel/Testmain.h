@@ -11,9 +11,14 @@ inline void ablage_mit_vorgaben() {
   TRegistry reg;
   reg.CreateKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"));
   reg.OpenKey(QStringLiteral("\\Software\\quellwerk\\Zahlfuchs"), true);
-  const std::pair<const char*, int> werte[] = {{"left", 0},    {"top", 0},     {"width", 473}, {"height", 648},
-                                               {"spiele", 15}, {"ziffern", 6}, {"zeit", 0},    {"doppelt", 1}};
-  for (const auto& [name, wert] : werte) reg.WriteInteger(QString::fromLatin1(name), wert);
+  reg.WriteIntegers({{QStringLiteral("left"), 0},
+                     {QStringLiteral("top"), 0},
+                     {QStringLiteral("width"), 473},
+                     {QStringLiteral("height"), 648},
+                     {QStringLiteral("spiele"), 15},
+                     {QStringLiteral("ziffern"), 6},
+                     {QStringLiteral("zeit"), 0},
+                     {QStringLiteral("doppelt"), 1}});
   reg.CloseKey();
 }
 

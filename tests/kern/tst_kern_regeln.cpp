@@ -64,6 +64,24 @@ class TestKernRegeln : public QObject {
     QCOMPARE(kern::zeit_text(sekunden), text);
   }
 
+  // The statistics' best time reads as a clock, unlike the game clock above.
+  void bestzeit_text_data() {
+    QTest::addColumn<uint>("sekunden");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0u << "0:00:00";
+    QTest::newRow("2 Minuten 4") << 124u << "0:02:04";
+    QTest::newRow("3599") << 3599u << "0:59:59";
+    QTest::newRow("3600") << 3600u << "1:00:00";
+    QTest::newRow("25 Stunden") << 90061u << "25:01:01";
+    QTest::newRow("groesste") << 4294967295u << "1193046:28:15";
+  }
+
+  void bestzeit_text() {
+    QFETCH(uint, sekunden);
+    QFETCH(QString, text);
+    QCOMPARE(kern::bestzeit_text(sekunden), text);
+  }
+
   void bewerten_beispiele_data() {
     QTest::addColumn<Ziffern>("code");
     QTest::addColumn<Ziffern>("tipp");
@@ -186,6 +204,46 @@ class TestKernRegeln : public QObject {
     QFETCH(int, ziffern);
     QFETCH(Ausgang, ausgang);
     QCOMPARE(kern::zug_ende(spiel_nr, spiele, richtig, ziffern), ausgang);
+  }
+
+  // Whether a game takes another guess is the turn's own end rule, read back from the board: after
+  // every turn of whole games, for the options the dialog offers and for values only a file or
+  // the store can bring.
+  void spiel_laeuft_wie_der_zug_endet_data() {
+    QTest::addColumn<int>("spiele");
+    QTest::addColumn<int>("ziffern");
+    QTest::newRow("15 Spiele, 6 Ziffern") << 15 << 6;
+    QTest::newRow("12 Spiele, 4 Ziffern") << 12 << 4;
+    QTest::newRow("13 Spiele, 5 Ziffern") << 13 << 5;
+    QTest::newRow("0 Spiele") << 0 << 6;
+    QTest::newRow("-1 Spiele: endet nur gewonnen") << -1 << 6;
+    QTest::newRow("0 Ziffern") << 15 << 0;
+    QTest::newRow("7 Ziffern: nie gewonnen") << 15 << 7;
+    QTest::newRow("30 Spiele: Zuege ueber 15") << 30 << 4;
+  }
+
+  void spiel_laeuft_wie_der_zug_endet() {
+    QFETCH(int, spiele);
+    QFETCH(int, ziffern);
+    QRandomGenerator zufall(33);
+    for (int partie = 0; partie < 200; ++partie) {
+      Ziffern code{};
+      for (qint32& c : code) c = int(zufall.bounded(9));
+      QVERIFY(kern::spiel_laeuft(0, spiele, ziffern, 0));
+      quint32 nr = 0;
+      qint32 richtig_letzte_reihe = 0;
+      for (int versuch = 0; versuch < 40; ++versuch) {
+        // Now and then the code itself, so games are won too, on any row.
+        Ziffern tipp = code;
+        if (zufall.bounded(6) != 0)
+          for (qint32& t : tipp) t = int(zufall.bounded(10));
+        const kern::Zug z = kern::zug(nr, spiele, ziffern, code.data(), tipp.data());
+        if (z.reihe) richtig_letzte_reihe = z.richtig;
+        nr = z.spiel_nr;
+        QCOMPARE(kern::spiel_laeuft(nr, spiele, ziffern, richtig_letzte_reihe), z.ausgang == Ausgang::Weiter);
+        if (z.ausgang != Ausgang::Weiter) break;
+      }
+    }
   }
 
   // The whole turn, as the window shows and acts on it. Row -1: no row is filled.
