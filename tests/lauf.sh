@@ -12,6 +12,9 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # unless it sets another itself.
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=C.UTF-8
+# Nor the caller's session: a suite that wants a D-Bus or AT-SPI bus starts its own, and no program
+# of a suite registers on the player's (where a running screen reader would take its keys).
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 # Suites on the real desktop (tests/desktop.sh) find its display here.
 if [ -n "${ZF_DESKTOP:-}" ]; then
   DISPLAY=$(cat "$ZF_DESKTOP/anzeige") || exit 1

@@ -145,6 +145,25 @@ def rolle(o):
     return o.getRoleName()
 
 
+def aktiv(f):
+    return f.getState().contains(pyatspi.STATE_ACTIVE)
+
+
+def lage(prozess):
+    """What a failed wait saw: the programs on the bus with their windows, and the window manager's
+    active window; so that a failure says which part did not come."""
+    teile = []
+    for a in pyatspi.Registry.getDesktop(0):
+        try:
+            fenster = ["%s/%s%s" % (f.name, rolle(f), "/aktiv" if aktiv(f) else "") for f in a if f is not None]
+            teile.append("%s pid %s %s" % (a.name, a.get_process_id(), fenster))
+        except Exception as e:  # a program that went away while it was read
+            teile.append("? (%s)" % e)
+    x = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout.strip()
+    return "Programm %s %s; auf dem Bus: %s; %s" % (
+        prozess.pid, "läuft" if prozess.poll() is None else "beendet (%s)" % prozess.returncode, teile or "nichts", x)
+
+
 def text(o):
     if "Text" not in pyatspi.listInterfaces(o):
         return None
@@ -184,14 +203,15 @@ class Lesegeraet(unittest.TestCase):
             for a in pyatspi.Registry.getDesktop(0):
                 if a is not None and a.get_process_id() == cls.spiel.pid:
                     for f in a:
-                        if f is not None and f.name == "Zahlfuchs" and f.getState().contains(pyatspi.STATE_ACTIVE):
+                        if f is not None and f.name == "Zahlfuchs" and aktiv(f):
                             return a, f
             return None
 
         gefunden = bis(bereit, 30)
         if not gefunden:
+            befund = lage(cls.spiel)
             cls.tearDownClass()
-            raise RuntimeError("Das Hauptfenster erschien nicht auf dem AT-SPI-Bus")
+            raise RuntimeError("Das Hauptfenster erschien nicht auf dem AT-SPI-Bus: " + befund)
         cls.app, cls.haupt = gefunden
 
     @classmethod
@@ -206,7 +226,7 @@ class Lesegeraet(unittest.TestCase):
         """The top-level window of the game called `name`, once it is active."""
         def suchen():
             for f in self.app:
-                if f is not None and f.name == name and f.getState().contains(pyatspi.STATE_ACTIVE):
+                if f is not None and f.name == name and aktiv(f):
                     return f
         f = bis(suchen)
         self.assertIsNotNone(f, "Kein aktives Fenster \"%s\"" % name)
@@ -214,12 +234,12 @@ class Lesegeraet(unittest.TestCase):
 
     def abbrechen(self):
         """Esc for the guess dialog, until the main window is active again."""
-        def aktiv():
-            return [f.name for f in self.app if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE)]
-        if bis(aktiv) != ["Zahlfuchs"]:
+        def aktive():
+            return [f.name for f in self.app if f is not None and aktiv(f)]
+        if bis(aktive) != ["Zahlfuchs"]:
             # Esc closes the guess dialog and the analysis window alike.
             self.tasten.taste("Escape")
-            bis(lambda: aktiv() == ["Zahlfuchs"])
+            bis(lambda: aktive() == ["Zahlfuchs"])
 
     def statusfelder(self):
         leisten = finden(self.haupt, lambda o: o.getRole() == pyatspi.ROLE_STATUS_BAR)
@@ -476,7 +496,7 @@ class Lesegeraet(unittest.TestCase):
             for a in pyatspi.Registry.getDesktop(0):
                 if a is not None and a.get_process_id() == hh.pid:
                     for f in a:
-                        if f is not None and f.getState().contains(pyatspi.STATE_ACTIVE):
+                        if f is not None and aktiv(f):
                             return f
         f = bis(fenster, 30)
         self.assertIsNotNone(f, "Das Hilfefenster erschien nicht auf dem AT-SPI-Bus")
