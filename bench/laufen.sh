@@ -4,6 +4,7 @@
 #   bench/laufen.sh [LAEUFE] [ZUEGE]      (defaults: 21 start-ups of each program, 200 turns)
 #   ZF_VORHER=/pfad/zahlfuchs bench/laufen.sh ...   also starts that build of the game in turn
 #                                                   with the others, for a before-and-after figure
+#   ZF_BAU=/pfad/build bench/laufen.sh ...          measures in that build folder instead of build-bench/
 #
 # Installs what the benchmarks need beyond the game (Xvfb, xcb headers, pkg-config), builds into
 # build-bench/ with -DZF_BENCH=ON, starts its own Xvfb and prints the medians against the targets:
@@ -24,7 +25,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")/.."
 WURZEL=$PWD
-BAU=$WURZEL/build-bench
+BAU=${ZF_BAU:-$WURZEL/build-bench}
 LAEUFE=${1:-21}
 ZUEGE=${2:-200}
 
@@ -51,11 +52,15 @@ printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' '[HKEY_CURRENT_USER\So
   '"spiele"=dword:0000000f' '"ziffern"=dword:00000006' '"zeit"=dword:00000000' '"doppelt"=dword:00000001' '' \
   >"$TMP/vorrat/quellwerk/Zahlfuchs.reg"
 
-messen() {  # messen NAME PROGRAMM [STARTUHR-OPTIONEN] -> appends "ms kb cpu gl" to $TMP/NAME
+messen() {  # messen NAME PROGRAMM [STARTUHR-OPTIONEN] -> appends "ms kb cpu gl erst" to $TMP/NAME
   local zeile
   zeile=$(cd "$BAU/spiel" && "$UHR" --titel Zahlfuchs "${@:3}" -- "$2" 2>>"$TMP/programme.log")
-  echo "$zeile" | sed -n 's/^ms=\([0-9.]*\) kb=\([0-9]*\) cpu=\([0-9.]*\) gl=\(.*\)$/\1 \2 \3 \4/p' >>"$TMP/$1"
+  echo "$zeile" |
+    sed -n 's/^ms=\([0-9.]*\) kb=\([0-9]*\) cpu=\([0-9.]*\) erst=\([0-9.]*\) gl=\(.*\)$/\1 \2 \3 \5 \4/p' >>"$TMP/$1"
 }
+
+# Sizes: the program without its symbols, and everything an installation holds.
+groesse_kib() { strip -o "$TMP/gestrippt" "$1" && echo $(($(stat -c %s "$TMP/gestrippt") / 1024)); }
 
 echo "Last vorher: $(uptime)"
 : >"$TMP/spiel"
@@ -80,6 +85,9 @@ zug=$("$BAU/bench/zf_zug" "$ZUEGE" 2>>"$TMP/programme.log")
 tipp=$("$BAU/bench/zf_tipp" 2>>"$TMP/programme.log")
 auswertung=$("$BAU/bench/zf_auswertung" 10 2>>"$TMP/programme.log")
 echo "Last nachher: $(uptime)"
+programm_kib=$(groesse_kib "$BAU/spiel/zahlfuchs")
+cmake --install "$BAU" --prefix "$TMP/installiert" --strip >/dev/null
+installiert_kib=$(du -sk "$TMP/installiert" | cut -f1)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 spalte() { awk -v s="$2" '{ print $s }' "$TMP/$1"; }
@@ -112,6 +120,7 @@ m_spiel=$(spalte spiel 2 | median)
 m_kahl=$(spalte kahl 2 | median)
 c_spiel=$(spalte spiel 3 | median)
 c_kahl=$(spalte kahl 3 | median)
+e_spiel=$(spalte spiel 5 | median)
 gl=$(cat "$TMP/spiel" "$TMP/kahl" | awk '$4 != "-" { print $4 }' | sort -u | tr '\n' ' ')
 z=$(echo "$zug" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p')
 wert() { echo "$auswertung" | sed -n "s/^$1 median_ms=\([0-9.]*\).*/\1/p"; }
@@ -120,12 +129,15 @@ az=$(wert analyse_zufaellig)
 st=$(wert statistik)
 
 echo
-awk -v n="$LAEUFE" -v ts="$t_spiel" -v tk="$t_kahl" -v tl="$t_spaeter" -v ml="$m_spaeter" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
+echo "Programm ohne Symbole: $programm_kib KiB; Installation: $installiert_kib KiB (Ziel Programm <= 3072 KiB)"
+echo
+awk -v n="$LAEUFE" -v es="$e_spiel" -v ts="$t_spiel" -v tk="$t_kahl" -v tl="$t_spaeter" -v ml="$m_spaeter" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
 function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
 BEGIN {
   printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Start bis Fenster (ms, " n " Läufe)", ts, tk, ts / tk, "<= 1.15", urteil(ts / tk <= 1.15)
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "  späterer Start (ms)", tl, tk, tl / tk, "<= 1.15", urteil(tl / tk <= 1.15)
+  printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "Erste Pixel (ms, Splash)", es, tk, es / tk, "", "(zur Deutung)"
   printf "%-34s %10.1f %10.1f %8.2f %8s  %s\n", "CPU bis Fenster (ms, " n " Läufe)", cs, ck, cs / ck, "", "(zur Deutung)"
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "Spitze RSS (KiB, " n " Läufe)", ms, mk, ms / mk, "<= 1.10", urteil(ms / mk <= 1.1)
   printf "%-34s %10d %10d %8.2f %8s  %s\n", "  späterer Start (KiB)", ml, mk, ml / mk, "<= 1.10", urteil(ml / mk <= 1.1)
@@ -140,12 +152,15 @@ if [ -n "$VORHER" ]; then
   tv=$(spalte vorher 1 | median)
   mv=$(spalte vorher 2 | median)
   cv=$(spalte vorher 3 | median)
+  ev=$(spalte vorher 5 | median)
+  echo "Programm vorher ohne Symbole: $(groesse_kib "$VORHER") KiB"
   echo
   echo "Vorher: $VORHER"
   echo "Start vorher (ms): $(spalte vorher 1 | tr '\n' ' ')"
   echo "RSS vorher  (KiB): $(spalte vorher 2 | tr '\n' ' ')"
-  awk -v ts="$t_spiel" -v tk="$t_kahl" -v tv="$tv" -v ms="$m_spiel" -v mk="$m_kahl" -v mv="$mv" -v cs="$c_spiel" -v ck="$c_kahl" -v cv="$cv" 'BEGIN {
+  awk -v es="$e_spiel" -v ev="$ev" -v ts="$t_spiel" -v tk="$t_kahl" -v tv="$tv" -v ms="$m_spiel" -v mk="$m_kahl" -v mv="$mv" -v cs="$c_spiel" -v ck="$c_kahl" -v cv="$cv" 'BEGIN {
     printf "%-34s %10s %10s %10s %8s %8s\n", "Median", "vorher", "jetzt", "kahl", "vorher/k", "jetzt/k"
+    printf "%-34s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "Erste Pixel (ms)", ev, es, tk, ev / tk, es / tk
     printf "%-34s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "Start bis Fenster (ms)", tv, ts, tk, tv / tk, ts / tk
     printf "%-34s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "CPU bis Fenster (ms)", cv, cs, ck, cv / ck, cs / ck
     printf "%-34s %10d %10d %10d %8.2f %8.2f\n", "Spitze RSS (KiB)", mv, ms, mk, mv / mk, ms / mk

@@ -8,7 +8,10 @@
 // top-level window whose title is TEXT and that is not a splash screen. At that moment it reads
 // the program's peak resident size and its mapped libraries, kills it and prints one line:
 //
-//   ms=<milliseconds> kb=<peak RSS in KiB> cpu=<CPU milliseconds> gl=<GL drivers or GL plugins, or ->
+//   ms=<milliseconds> kb=<peak RSS in KiB> cpu=<CPU milliseconds> erst=<milliseconds> gl=<GL drivers or GL plugins, or
+//   ->
+//
+// `erst` is when the first top-level window was mapped, a splash too: the first pixels seen.
 //
 // The CPU time (user and system, until the kill a moment after mapping) suffers far less than
 // the wall time when other work shares the machine.
@@ -180,7 +183,10 @@ int main(int argc, char* argv[]) {
       fehler("unbekanntes Argument " + a);
     }
   }
-  if (i >= argc) fehler("aufruf: zf_startuhr [--titel T] [--frist S] [--libs] [--speicher DATEI] [--einstellungen ORDNER] -- PROGRAMM [ARG...]");
+  if (i >= argc)
+    fehler(
+        "aufruf: zf_startuhr [--titel T] [--frist S] [--libs] [--speicher DATEI] [--einstellungen ORDNER] -- PROGRAMM "
+        "[ARG...]");
 
   int bildschirm = 0;
   xcb_connection_t* c = xcb_connect(nullptr, &bildschirm);
@@ -218,7 +224,7 @@ int main(int argc, char* argv[]) {
 
   const Uhr::time_point frist =
       start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(frist_s));
-  double ms = -1;
+  double ms = -1, erst = -1;
   long kib = -1;
   std::string gl, gl_alle;
   int status = 0;
@@ -229,6 +235,7 @@ int main(int argc, char* argv[]) {
       const Uhr::time_point jetzt = Uhr::now();
       if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY && ms < 0) {
         auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
+        if (!m->override_redirect && erst < 0) erst = std::chrono::duration<double, std::milli>(jetzt - start).count();
         if (!m->override_redirect && ist_hauptfenster(c, a, m->window, titel)) {
           ms = std::chrono::duration<double, std::milli>(jetzt - start).count();
           kib = status_kib(kind, "VmHWM");
@@ -272,7 +279,7 @@ int main(int argc, char* argv[]) {
   const double cpu_ms = (static_cast<double>(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) * 1e6 +
                          static_cast<double>(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec)) /
                         1e3;
-  std::printf("ms=%.2f kb=%ld cpu=%.1f gl=%s\n", ms, kib, cpu_ms, gl.c_str());
+  std::printf("ms=%.2f kb=%ld cpu=%.1f erst=%.2f gl=%s\n", ms, kib, cpu_ms, erst, gl.c_str());
   if (libs) std::printf("libs=%s\n", gl_alle.c_str());
   return 0;
 }

@@ -1,15 +1,34 @@
 #include "Splash.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QScreen>
 
+#include "Projekt.h"
 #include "plattform/Bild.h"
 #include "plattform/Rohbild.h"
 
 Tfrm_splash* frm_splash = nullptr;
+
+bool splash_gross_einbinden() {
+  static const bool eingebunden = [] {
+    const QString hier = QCoreApplication::applicationDirPath();
+    QString ordner = QDir::cleanPath(hier + u'/' + QLatin1String(ZF_SPIEL_DATEN_RELATIV));
+    // A program of the build tree, the game or a test, takes the file built with it, never one
+    // an older installation left.
+    const QString bau = QFileInfo(QString::fromLocal8Bit(ZF_BAU)).canonicalFilePath();
+    if (!bau.isEmpty() && QFileInfo(hier).canonicalFilePath().startsWith(bau + u'/'))
+      ordner = QString::fromLocal8Bit(ZF_BAU_SPIEL);
+    return QResource::registerResource(ordner + QStringLiteral("/Zahlfuchs-Splash.rcc"));
+  }();
+  return eingebunden;
+}
 
 Tfrm_splash::Tfrm_splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -30,6 +49,8 @@ Tfrm_splash::Tfrm_splash(QWidget* parent)
   // stretching the bitmap and decoding a PNG here took a fifth of the start-up each. Other ratios
   // take the next larger drawing and scale it down.
   const qreal skala = devicePixelRatioF();
+  // Without the file the 1x drawing is scaled up: the splash still shows, if less sharp.
+  if (skala > 1) splash_gross_einbinden();
   const QSize pixel = (QSizeF(Image1->size()) * skala).toSize();
   QImage bild = rohbild_lesen(bild_datei({{QStringLiteral(":/bilder/splash.roh"), Image1->size()}}, pixel));
   if (!bild.isNull() && bild.size() != pixel)

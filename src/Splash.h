@@ -17,3 +17,8 @@ class Tfrm_splash : public QWidget {
 };
 
 extern Tfrm_splash* frm_splash;
+
+// Makes the splash's drawings for 2x and 3x screens resources (":/bilder/splash@2x.roh", "@3x"),
+// from the file beside the installed help file, or in the build tree the one built with the game.
+// Only a start on a scaled screen needs them. False when there is no such file.
+bool splash_gross_einbinden();

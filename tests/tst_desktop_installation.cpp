@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Projekt.h"
 #include "Testmain.h"
 #include "Xfenster.h"
 #include "plattform/Shell.h"
@@ -97,12 +98,22 @@ class TstDesktopInstallation : public QObject {
     QTest::newRow("Spiel") << "bin/zahlfuchs" << true;
     QTest::newRow("Betrachter") << "libexec/zahlfuchs/hh" << true;
     QTest::newRow("Hilfedatei") << "share/zahlfuchs/Zahlfuchs.chm" << false;
+    QTest::newRow("Splash für große Bildschirme") << "share/zahlfuchs/Zahlfuchs-Splash.rcc" << false;
     QTest::newRow("Desktop-Eintrag") << "share/applications/com.example.Zahlfuchs.desktop" << false;
     QTest::newRow("Metadaten") << "share/metainfo/com.example.Zahlfuchs.metainfo.xml" << false;
     QTest::newRow("Handbuch") << "share/man/man6/zahlfuchs.6" << false;
     QTest::newRow("Handbuch deutsch") << "share/man/de/man6/zahlfuchs.6" << false;
     QTest::newRow("README") << "share/doc/zahlfuchs/README.md" << false;
     QTest::newRow("LICENSE") << "share/doc/zahlfuchs/LICENSE" << false;
+  }
+
+  // The installed game looks for the splash of scaled screens where the installation put it.
+  void splash_gross_vom_spiel_aus() {
+    const QString bin = QFileInfo(installiert(QStringLiteral("bin/zahlfuchs"))).absolutePath();
+    const QString datei = QDir::cleanPath(bin + QLatin1Char('/') + QLatin1String(ZF_SPIEL_DATEN_RELATIV) +
+                                          QStringLiteral("/Zahlfuchs-Splash.rcc"));
+    QCOMPARE(datei, installiert(QStringLiteral("share/zahlfuchs/Zahlfuchs-Splash.rcc")));
+    QVERIFY(QFileInfo::exists(datei));
   }
 
   void dateien() {

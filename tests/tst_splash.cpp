@@ -1,6 +1,7 @@
 // The splash shows the drawing made for the screen's scale as it is, and at 1x the same pixels the
 // bitmap gave when it was stretched at every start; the raw form it is stored in holds exactly
-// the drawings. Run once as is and once at QT_SCALE_FACTOR=2.
+// the drawings, the larger ones in a file of their own. Run once as is and once at
+// QT_SCALE_FACTOR=2.
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -40,6 +41,30 @@ class TstSplash : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // First, so the splash finds the larger drawings itself, as at a start.
+  void shows_the_drawing_for_its_scale_unscaled() {
+    Tfrm_splash s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const qreal skala = s.devicePixelRatioF();
+    QCOMPARE(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(), skala);
+    auto* bildfeld = s.findChild<QLabel*>(QStringLiteral("Image1"));
+    QVERIFY(bildfeld);
+    QCOMPARE(bildfeld->size(), QSize(475, 371));
+
+    const QString datei = skala == 1.0 ? QStringLiteral(BILDER "/splash.png") : QStringLiteral(BILDER "/splash@2x.png");
+    const QImage erwartet = rgb32(datei, skala);
+    const QPixmap p = bildfeld->pixmap();
+    QCOMPARE(p.devicePixelRatio(), skala);
+    QCOMPARE(p.size(), erwartet.size());
+    QCOMPARE(p.toImage().convertToFormat(QImage::Format_RGB32), erwartet);
+
+    // What reaches the screen: the label's device pixels are the file's, none rescaled.
+    const QImage gemalt = bildfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(gemalt.size(), erwartet.size());
+    QCOMPARE(gemalt, erwartet);
+  }
+
   void drawings_are_the_old_stretch_data() {
     QTest::addColumn<QString>("datei");
     QTest::addColumn<int>("faktor");
@@ -55,7 +80,8 @@ class TstSplash : public QObject {
     QCOMPARE(gespeichert.size(), QSize(475, 371) * faktor);
     QCOMPARE(gespeichert, alt_gestreckt(gespeichert.size()));
 
-    // What the program carries: the same drawing, raw.
+    // What the program carries, or for scaled screens the file beside it: the same drawing, raw.
+    if (faktor > 1) QVERIFY(splash_gross_einbinden());
     QString roh = datei;
     roh.replace(QStringLiteral(".png"), QStringLiteral(".roh"));
     const QImage im_programm = rohbild_lesen(QStringLiteral(":/bilder/") + roh);
@@ -104,29 +130,6 @@ class TstSplash : public QObject {
       QCOMPARE(bild.size(), QSize(3, 2));
       for (int i = 0; i < 6; ++i) QCOMPARE(bild.pixel(i % 3, i / 3), qRgb(40 * i, 255 - i, 7 * i));
     }
-  }
-
-  void shows_the_drawing_for_its_scale_unscaled() {
-    Tfrm_splash s;
-    s.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s));
-    const qreal skala = s.devicePixelRatioF();
-    QCOMPARE(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(), skala);
-    auto* bildfeld = s.findChild<QLabel*>(QStringLiteral("Image1"));
-    QVERIFY(bildfeld);
-    QCOMPARE(bildfeld->size(), QSize(475, 371));
-
-    const QString datei = skala == 1.0 ? QStringLiteral(BILDER "/splash.png") : QStringLiteral(BILDER "/splash@2x.png");
-    const QImage erwartet = rgb32(datei, skala);
-    const QPixmap p = bildfeld->pixmap();
-    QCOMPARE(p.devicePixelRatio(), skala);
-    QCOMPARE(p.size(), erwartet.size());
-    QCOMPARE(p.toImage().convertToFormat(QImage::Format_RGB32), erwartet);
-
-    // What reaches the screen: the label's device pixels are the file's, none rescaled.
-    const QImage gemalt = bildfeld->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(gemalt.size(), erwartet.size());
-    QCOMPARE(gemalt, erwartet);
   }
 };
 
