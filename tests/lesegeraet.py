@@ -74,6 +74,14 @@ class Bus:
         self.adresse = self.p.stdout.readline().strip()
         if not self.adresse:
             raise RuntimeError("dbus-daemon startet nicht")
+        # An AT-SPI bus address on the shared display's root window, left by any program of the
+        # test run whose bus launcher saw the display, takes the game and this suite's library to
+        # that bus instead of this one: the main window then never shows here. The display is the
+        # test run's own, so the address goes.
+        fremd = subprocess.run(["xprop", "-root", "AT_SPI_BUS"], capture_output=True, text=True).stdout.strip()
+        if "=" in fremd:
+            print("Entfernt vom Wurzelfenster: " + fremd, file=sys.stderr)
+            subprocess.run(["xprop", "-root", "-remove", "AT_SPI_BUS"], check=True)
 
     def beenden(self):
         self.p.terminate()
