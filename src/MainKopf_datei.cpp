@@ -45,6 +45,7 @@ kern::Spielstand Tfrm_main::spielstand() const {
   s.sekunden = sekunden;
   s.spiel_nr = spiel_nr;
   std::copy(gesucht, gesucht + STELLEN, s.gesucht);
+  s.mit_tipp = mit_tipp;
   const quint32 reihen = std::min<quint32>(spiel_nr, kern::DATEI_REIHEN);
   for (quint32 r = 0; r < reihen; ++r) {
     kern::Reihe& felder = s.reihen.emplace_back();
@@ -63,8 +64,7 @@ void Tfrm_main::spielstand_uebernehmen(const kern::Spielstand& s) {
   sekunden = s.sekunden;
   spiel_nr = s.spiel_nr;
   std::copy(s.gesucht, s.gesucht + STELLEN, gesucht);
-  // Another game: the file does not say whether its hint was used.
-  mit_tipp = false;
+  mit_tipp = s.mit_tipp;
   for (qsizetype r = 0; r < s.reihen.size() && r < REIHEN; ++r) {
     const kern::Reihe& felder = s.reihen[r];
     for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::fromLocal8Bit(felder[p]));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "MainKopf.h"
@@ -280,6 +281,51 @@ class TstTipp : public QObject {
     const QStringList s = statistik();
     QCOMPARE(s.mid(0, 2), (QStringList{"2", "1"}));
     QVERIFY2(s.value(2) != QStringLiteral("–"), qPrintable(s.join(u'/')));
+  }
+
+  // Saved after the hint, the program closed and started again, the file opened and the game won:
+  // it counts as won with the hint. Without the hint it does not.
+  void tipp_bleibt_in_der_datei_data() {
+    QTest::addColumn<bool>("gesehen");
+    QTest::newRow("mit Tipp") << true;
+    QTest::newRow("ohne Tipp") << false;
+  }
+
+  void tipp_bleibt_in_der_datei() {
+    QFETCH(bool, gesehen);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("spiel.zfd"));
+    code_setzen({4, 1, 8, 0, 6, 3});
+    zug({1, 2, 3, 4, 5, 6});
+    if (gesehen) {
+      Modal m;
+      m.druecke(QStringLiteral("OK"));
+      f->act_tipp->trigger();
+      QVERIFY(m.fertig());
+    }
+    {
+      Modal m;
+      m.dann([&pfad](QWidget* w) { datei_waehlen(w, pfad); });
+      f->act_save_as->trigger();
+      QVERIFY(m.fertig());
+    }
+    f->close();
+    cleanup();
+    f = spielfenster_bauen();
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    QVERIFY(!f->mit_tipp);
+    {
+      Modal m;
+      m.dann([&pfad](QWidget* w) { datei_waehlen(w, pfad); }).druecke(QStringLiteral("&Nein"));
+      f->act_open->trigger();
+      QVERIFY(m.fertig());
+    }
+    QCOMPARE(f->spiel_nr, 1u);
+    QCOMPARE(f->mit_tipp, gesehen);
+    zug({4, 1, 8, 0, 6, 3}, true);
+    QCOMPARE(statistik().mid(0, 2), (QStringList{"1", gesehen ? "1" : "0"}));
   }
 
   // Where there is nothing to advise, the box says why and offers nothing to take over.

@@ -12,6 +12,8 @@ const QByteArray KOPF = QByteArrayLiteral("ZF1.0");
 constexpr qint32 FAKTOR[STELLEN] = {7, 11, 13, 17, 19, 23};
 // Rows from 14 on are written as empty lines; more than one of them says nothing more.
 constexpr quint32 HOECHSTENS_REIHEN = REIHEN;
+// What the first secret value leaves over its factor when the hint was shown.
+constexpr qint32 TIPP_REST = 1;
 
 // Splits at CR, LF or CR LF; a last line without an end still counts.
 QList<QByteArray> zeilen_teilen(const QByteArray& inhalt) {
@@ -60,7 +62,10 @@ void zeile_3(QByteArray z, Spielstand& s) {
 }
 
 void zeile_4(QByteArray z, Spielstand& s) {
-  for (int p = 0; p < STELLEN - 1; ++p) s.gesucht[p] = naechste_zahl(z, 0) / FAKTOR[p];
+  const qint32 erster = naechste_zahl(z, 0);
+  s.gesucht[0] = erster / FAKTOR[0];
+  s.mit_tipp = erster % FAKTOR[0] == TIPP_REST;
+  for (int p = 1; p < STELLEN - 1; ++p) s.gesucht[p] = naechste_zahl(z, 0) / FAKTOR[p];
   s.gesucht[STELLEN - 1] = ganzzahl(z, 0) / FAKTOR[STELLEN - 1];
 }
 
@@ -90,7 +95,8 @@ QByteArray spielstand_schreiben(const Spielstand& s) {
   zeile(QByteArray::number(s.sekunden) + ' ' + QByteArray::number(s.spiel_nr));
   QList<QByteArray> werte;
   for (int p = 0; p < STELLEN; ++p)
-    werte << QByteArray::number(static_cast<quint32>(s.gesucht[p]) * static_cast<quint32>(FAKTOR[p]));
+    werte << QByteArray::number(static_cast<quint32>(s.gesucht[p]) * static_cast<quint32>(FAKTOR[p]) +
+                                (p == 0 && s.mit_tipp ? TIPP_REST : 0));
   zeile(werte.join(' '));
   const quint32 reihen = std::min(s.spiel_nr, HOECHSTENS_REIHEN);
   for (quint32 r = 0; r < reihen; ++r) {
@@ -108,6 +114,8 @@ Gelesen spielstand_lesen(const QByteArray& bytes, Spielstand& s) {
   const QList<QByteArray> zeilen = zeilen_teilen(als_8bit(bytes));
   if (zeilen.isEmpty()) return Gelesen::KeineZeile;
   if (zeilen.first() != KOPF) return Gelesen::KeinSpiel;
+  // Another game: without its mark it was played without the hint.
+  s.mit_tipp = false;
   if (zeilen.size() > 1) zeile_2(zeilen[1], s);
   if (zeilen.size() > 2) zeile_3(zeilen[2], s);
   if (zeilen.size() > 3) zeile_4(zeilen[3], s);

@@ -25,6 +25,9 @@ struct Spielstand {
   quint32 sekunden = 0;
   quint32 spiel_nr = 0;
   qint32 gesucht[STELLEN] = {};
+  // The hint was shown in this game. Kept as the remainder of the first secret value, which every
+  // reader of the format drops in its division: a file from elsewhere reads as it always did.
+  bool mit_tipp = false;
   // Rows from row 0 on: those played (for writing), those the file holds (after reading).
   QList<Reihe> reihen;
 };

@@ -205,6 +205,50 @@ class TestKernSpieldatei : public QObject {
     QCOMPARE(text(s.reihen[13]), QByteArray("3,3,3,3,3,3,1,2"));
   }
 
+  // The hint's mark is the remainder of the first secret value: the code, the rows and everything
+  // else read as from the same file without it, and only remainder 1 is the mark.
+  void tipp_marke_data() {
+    QTest::addColumn<QByteArray>("zeile4");
+    QTest::addColumn<qint32>("erste_ziffer");
+    QTest::addColumn<bool>("mit_tipp");
+    QTest::newRow("ohne") << QByteArray("14 11 39 0 152 115") << 2 << false;
+    QTest::newRow("Rest 1") << QByteArray("15 11 39 0 152 115") << 2 << true;
+    QTest::newRow("Rest 2") << QByteArray("16 11 39 0 152 115") << 2 << false;
+    QTest::newRow("Rest 6") << QByteArray("20 11 39 0 152 115") << 2 << false;
+    QTest::newRow("Ziffer 0 mit Marke") << QByteArray("1 11 39 0 152 115") << 0 << true;
+    QTest::newRow("negativ") << QByteArray("-13 11 39 0 152 115") << -1 << false;
+    QTest::newRow("Feld leer") << QByteArray(" 11 39 0 152 115") << 0 << false;
+  }
+
+  void tipp_marke() {
+    QFETCH(QByteArray, zeile4);
+    QFETCH(qint32, erste_ziffer);
+    QFETCH(bool, mit_tipp);
+    const QByteArray kopf("ZF1.0\r\n15 6 0 1\r\n0 2\r\n");
+    const QByteArray reihen("\r\n1 2 3 4 5 6 2 1\r\n2 1 7 3 4 0 3 2\r\n");
+    Spielstand s = vorher();
+    s.mit_tipp = !mit_tipp;
+    QCOMPARE(kern::spielstand_lesen(kopf + zeile4 + reihen, s), Gelesen::Ok);
+    QCOMPARE(s.mit_tipp, mit_tipp);
+    QCOMPARE(s.gesucht[0], erste_ziffer);
+    QCOMPARE(beschreibung(s).section(u'|', 1),
+             QStringLiteral("%1 1 3 0 8 5|1,2,3,4,5,6,2,1;2,1,7,3,4,0,3,2").arg(erste_ziffer));
+  }
+
+  void tipp_marke_geschrieben() {
+    Spielstand s;
+    QCOMPARE(kern::spielstand_lesen(vorlage(QStringLiteral("mit_tipp.zfd")), s), Gelesen::Ok);
+    QVERIFY(s.mit_tipp);
+    QCOMPARE(kern::spielstand_schreiben(s), vorlage(QStringLiteral("mit_tipp.zfd")));
+    s.mit_tipp = false;
+    QVERIFY(kern::spielstand_schreiben(s).contains("\r\n14 11 39 0 152 115\r\n"));
+    // A file that ends before the secret line carries no mark: the game read is one without it.
+    Spielstand ohne;
+    ohne.mit_tipp = true;
+    QCOMPARE(kern::spielstand_lesen("ZF1.0\r\n15 6 0 1\r\n", ohne), Gelesen::Ok);
+    QVERIFY(!ohne.mit_tipp);
+  }
+
   void hin_und_zurueck() {
     // Every fixture read, written, read again: the same game and, from then on, the same bytes.
     for (const char* name : {"crlf.zfd", "nur_lf.zfd", "utf16.zfd", "utf8_bom.zfd", "leeres_feld.zfd",
