@@ -6,7 +6,8 @@
 // The analysis is that of a finished game of fifteen guesses with six digits and repeats, played
 // through the real guess dialog: every one of the 531,441 codes is scored. Two games are timed: a
 // weak player's (single-digit guesses, which leave many codes possible for long) and random
-// guesses. The statistics window reads all eight kinds of game from a full store.
+// guesses; for each, also the time until the hint's guess of its last row and the hint's own game
+// are shown. The statistics window reads all eight kinds of game from a full store.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <ctime>
 #include <functional>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "MainKopf.h"
@@ -41,6 +43,8 @@ namespace {
 
 Messanwendung* app = nullptr;
 double cpu = 0;  // CPU time of the last opening
+// The analysis: from its command until the hint's guess of the last row is shown.
+double gefuellt_ms = 0;
 
 double cpu_ms() {
   timespec t{};
@@ -79,11 +83,16 @@ void zug(const qint32 tipp[Tfrm_main::STELLEN]) {
 template <class Dialog>
 double oeffnen(QAction* befehl, QWidget* (*teil)(Dialog*)) {
   app->beobachten(nullptr);
-  QTimer::singleShot(0, [] {
-    beantworten([](QWidget* m) {
+  Uhr::time_point gefuellt{};
+  QTimer::singleShot(0, [&gefuellt] {
+    beantworten([&gefuellt](QWidget* m) {
       auto* d = qobject_cast<Dialog*>(m);
       if (!d) abbruch("unerwartetes Fenster");
       if (!app->fertig) return false;
+      if constexpr (std::is_same_v<Dialog, Tdlg_analyse>) {
+        if (!d->gefuellt()) return false;
+        gefuellt = Uhr::now();
+      }
       d->reject();
       return true;
     });
@@ -105,6 +114,7 @@ double oeffnen(QAction* befehl, QWidget* (*teil)(Dialog*)) {
   app->removeEventFilter(&finder);
   if (!app->fertig) abbruch("Fenster nicht gemalt");
   cpu = cpu_ms() - cpu_anfang;
+  gefuellt_ms = std::chrono::duration<double, std::milli>(gefuellt - anfang).count();
   return std::chrono::duration<double, std::milli>(app->ende - anfang).count();
 }
 
@@ -154,13 +164,17 @@ int main(int argc, char* argv[]) {
       zug(tipp);
     }
     if (frm_main->spiel_nr != 0) abbruch("Spiel endete nicht");
-    std::vector<double> t, c;
+    std::vector<double> t, c, g;
     for (int i = 0; i < laeufe; ++i) {
       t.push_back(oeffnen<Tdlg_analyse>(frm_main->act_analyse,
                                         [](Tdlg_analyse* d) -> QWidget* { return d->tbl_analyse->viewport(); }));
       c.push_back(cpu);
+      g.push_back(gefuellt_ms);
     }
     melden(spieler[0] == 'e' ? "analyse_einfarbig" : "analyse_zufaellig", t, c);
+    std::printf("%s median_ms=%.1f min_ms=%.1f max_ms=%.1f\n",
+                spieler[0] == 'e' ? "analyse_einfarbig_gefuellt" : "analyse_zufaellig_gefuellt", median(g),
+                *std::min_element(g.begin(), g.end()), *std::max_element(g.begin(), g.end()));
   }
 
   // Every kind of game holds a record.

@@ -126,12 +126,14 @@ z=$(echo "$zug" | sed -n 's/.*median_ms=\([0-9.]*\).*/\1/p')
 wert() { echo "$auswertung" | sed -n "s/^$1 median_ms=\([0-9.]*\).*/\1/p"; }
 ae=$(wert analyse_einfarbig)
 az=$(wert analyse_zufaellig)
+aeg=$(wert analyse_einfarbig_gefuellt)
+azg=$(wert analyse_zufaellig_gefuellt)
 st=$(wert statistik)
 
 echo
 echo "Programm ohne Symbole: $programm_kib KiB; Installation: $installiert_kib KiB (Ziel Programm <= 3072 KiB)"
 echo
-awk -v n="$LAEUFE" -v es="$e_spiel" -v ts="$t_spiel" -v tk="$t_kahl" -v tl="$t_spaeter" -v ml="$m_spaeter" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v st="$st" '
+awk -v n="$LAEUFE" -v es="$e_spiel" -v ts="$t_spiel" -v tk="$t_kahl" -v tl="$t_spaeter" -v ml="$m_spaeter" -v ms="$m_spiel" -v mk="$m_kahl" -v cs="$c_spiel" -v ck="$c_kahl" -v z="$z" -v zn="$ZUEGE" -v gl="$gl" -v ae="$ae" -v az="$az" -v aeg="$aeg" -v azg="$azg" -v st="$st" '
 function urteil(ok) { return ok ? "erreicht" : "VERFEHLT" }
 BEGIN {
   printf "%-34s %10s %10s %8s %8s  %s\n", "Median", "Spiel", "kahl", "Faktor", "Ziel", "Urteil"
@@ -144,6 +146,8 @@ BEGIN {
   printf "%-34s %10.2f %10s %8s %8s  %s\n", "Zug bis Reihe gemalt (ms, " zn ")", z, "", "", "< 16", urteil(z != "" && z < 16)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, schwacher Spieler (ms)", ae, "", "", "<= 30", urteil(ae != "" && ae <= 30)
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Analyse, zufällige Tipps (ms)", az, "", "", "<= 30", urteil(az != "" && az <= 30)
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "  bis zum letzten Tipp (ms)", aeg, "", "", "", "(zur Deutung)"
+  printf "%-34s %10.1f %10s %8s %8s  %s\n", "  zufällig, bis zum letzten Tipp", azg, "", "", "", "(zur Deutung)"
   printf "%-34s %10.1f %10s %8s %8s  %s\n", "Statistikfenster (ms)", st, "", "", "< 50", urteil(st != "" && st < 50)
   printf "%-34s %10s %10s %8s %8s  %s\n", "GL-Treiber geladen", (gl == "" ? "nein" : gl), "", "", "nein", urteil(gl == "")
 }'

@@ -38,6 +38,7 @@ void Tfrm_main::act_spielExecute(QObject*) {
   const bool sechs = optionen().stellen_4_und_5();
   dlg_spiel->spe_zahl[4]->setVisible(sechs);
   dlg_spiel->spe_zahl[5]->setVisible(sechs);
+  dlg_spiel->pruefen_gegen(optionen().codemenge(), versuche_vom_brett());
   if (dlg_spiel->exec() != QDialog::Accepted) return;
 
   qint32 tipp[STELLEN];

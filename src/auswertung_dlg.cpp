@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "kern/Regeln.h"
+#include "kern/Vergleich.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
 #include "plattform/Schrift.h"
@@ -36,6 +37,26 @@ QPushButton* schliessen_knopf(QDialog* d) {
   k->setDefault(true);
   QObject::connect(k, &QPushButton::clicked, d, &QDialog::accept);
   return k;
+}
+
+// The hint's game stops here: it finds every code the game draws in far fewer.
+constexpr int RECHNER_HOECHSTENS = 2 * kern::REIHEN;
+
+// Shown where a figure is still being worked out.
+const QString NOCH_NICHT = QStringLiteral("…");
+
+QString urteil_text(kern::Urteil u) {
+  switch (u) {
+    case kern::Urteil::Bester:
+      return QCoreApplication::translate("Urteil", "bester Versuch");
+    case kern::Urteil::Gut:
+      return QCoreApplication::translate("Urteil", "gut");
+    case kern::Urteil::Schwach:
+      return QCoreApplication::translate("Urteil", "schwach");
+    case kern::Urteil::Nichts:
+      break;
+  }
+  return QCoreApplication::translate("Urteil", "verrät nichts");
 }
 
 QString versuche_text(qsizetype n) {
@@ -211,9 +232,19 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   lbl_spiel = new QLabel(spiel, this);
   lbl_spiel->setObjectName(QStringLiteral("lbl_spiel"));
 
-  const QStringList spalten = {
-      tr("Spiel"),          tr("Tipp"),           tr("gut"),  tr("richtig"),
-      tr("möglich vorher"), tr("möglich danach"), tr("Bits"), tr("hätte der Code sein können")};
+  const QStringList spalten = {tr("Spiel"),
+                               tr("Tipp"),
+                               tr("gut"),
+                               tr("richtig"),
+                               tr("möglich vorher"),
+                               tr("möglich danach"),
+                               tr("Bits"),
+                               tr("hätte der Code sein können"),
+                               tr("Bits erwartet"),
+                               tr("Tipp an der Stelle"),
+                               tr("Bits des Tipps"),
+                               tr("Urteil")};
+  Q_ASSERT(spalten.size() == SPALTEN);
   tbl_analyse = new QTableWidget(int(versuche.size()) + (code ? 1 : 0), int(spalten.size()), this);
   tbl_analyse->setObjectName(QStringLiteral("tbl_analyse"));
   tbl_analyse->setHorizontalHeaderLabels(spalten);
@@ -227,26 +258,53 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     z->setTextAlignment((rechts ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     tbl_analyse->setItem(r, c, z);
   };
+  const QLocale zahlen = zahlen_der_sprache();
+  erwartet = kern::erwartete_bits(menge, versuche);
   for (int r = 0; r < versuche.size(); ++r) {
     const kern::Versuch& v = versuche[r];
     const kern::Analysezeile& z = a.zeilen[r];
     const std::optional<double> bits = z.bits();
-    zelle(r, 0, tr("Spiel %1").arg(r), false);
-    zelle(r, 1, kern::ziffern_text(v.tipp, n), false);
-    zelle(r, 2, QString::number(v.gut));
-    zelle(r, 3, QString::number(v.richtig));
-    zelle(r, 4, zahlen_der_sprache().toString(z.vorher));
-    zelle(r, 5, zahlen_der_sprache().toString(z.nachher));
-    zelle(r, 6, bits ? zahlen_der_sprache().toString(*bits, 'f', 2) : QStringLiteral("–"));
-    zelle(r, 7, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
+    zelle(r, SpSpiel, tr("Spiel %1").arg(r), false);
+    zelle(r, SpVersuch, kern::ziffern_text(v.tipp, n), false);
+    zelle(r, SpGut, QString::number(v.gut));
+    zelle(r, SpRichtig, QString::number(v.richtig));
+    zelle(r, SpVorher, zahlen.toString(z.vorher));
+    zelle(r, SpNachher, zahlen.toString(z.nachher));
+    zelle(r, SpBits, bits ? zahlen.toString(*bits, 'f', 2) : QStringLiteral("–"));
+    zelle(r, SpKoennte, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
+    zelle(r, SpErwartet, erwartet[r] ? zahlen.toString(*erwartet[r], 'f', 2) : QStringLiteral("–"));
+    zelle(r, SpTipp, NOCH_NICHT, false);
+    zelle(r, SpTippBits, NOCH_NICHT);
+    zelle(r, SpUrteil, NOCH_NICHT, false);
+    koennte << z.haette_code_sein_koennen;
   }
   if (code) {
     const int r = int(versuche.size());
-    zelle(r, 0, tr("Code"), false);
-    zelle(r, 1, kern::ziffern_text(code, n), false);
+    zelle(r, SpSpiel, tr("Code"), false);
+    zelle(r, SpVersuch, kern::ziffern_text(code, n), false);
   }
   tbl_analyse->resizeColumnsToContents();
+  // Room for what is still to come, so the columns do not jump when it arrives.
+  auto platz = [this](int c, const QStringList& texte) {
+    const QFontMetrics fm(tbl_analyse->font());
+    int breite = tbl_analyse->columnWidth(c);
+    for (const QString& t : texte) breite = std::max(breite, fm.horizontalAdvance(t) + 12);
+    tbl_analyse->setColumnWidth(c, breite);
+  };
+  const qint32 achten[kern::STELLEN] = {8, 8, 8, 8, 8, 8};
+  platz(SpTipp, {kern::ziffern_text(achten, n)});
+  platz(SpTippBits, {zahlen.toString(88.88, 'f', 2)});
+  platz(SpUrteil, {urteil_text(kern::Urteil::Bester), urteil_text(kern::Urteil::Gut),
+                   urteil_text(kern::Urteil::Schwach), urteil_text(kern::Urteil::Nichts)});
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
+
+  lbl_rechner = new QLabel(this);
+  lbl_rechner->setObjectName(QStringLiteral("lbl_rechner"));
+  lbl_rechner->setWordWrap(true);
+  lbl_rechner->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lbl_rechner->setVisible(code != nullptr);
+  if (code)
+    lbl_rechner->setText(tr("Wie viele Versuche der Tipp, von Anfang an gespielt, braucht, wird ausgerechnet …"));
 
   lbl_moeglich = new QLabel((moeglich == 1 ? tr("Jetzt möglich: %1 Code") : tr("Jetzt möglich: %1 Codes"))
                                 .arg(zahlen_der_sprache().toString(moeglich)),
@@ -274,6 +332,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   auto* stapel = new QVBoxLayout(this);
   stapel->addWidget(lbl_spiel);
   stapel->addWidget(tbl_analyse, 1);
+  stapel->addWidget(lbl_rechner);
   stapel->addLayout(unten);
   stapel->addLayout(fuss);
   setTabOrder(tbl_analyse, btn_zeigen);
@@ -287,6 +346,69 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   const int hoehe = tbl_analyse->horizontalHeader()->sizeHint().height() +
                     zeilen * tbl_analyse->verticalHeader()->defaultSectionSize() + tbl_analyse->frameWidth() * 2;
   tbl_analyse->setMinimumSize(breite, std::min(hoehe, 520));
+
+  // The hint's guesses in a thread of their own: each may take some tens of milliseconds.
+  mit_code = code != nullptr;
+  this->gewonnen = gewonnen;
+  offen = int(versuche.size()) + (mit_code ? 1 : 0);
+  qint32 gesucht[kern::STELLEN] = {};
+  if (code) std::copy(code, code + kern::STELLEN, gesucht);
+  arbeit = std::jthread([this, menge, versuche, gesucht, mit = mit_code](std::stop_token halt) {
+    for (int r = 0; r < versuche.size() && !halt.stop_requested(); ++r) {
+      const std::optional<kern::Tipp> t = kern::tipp(menge, versuche.mid(0, r));
+      QMetaObject::invokeMethod(
+          this, [this, r, t] { tipp_zeigen(r, t); }, Qt::QueuedConnection);
+    }
+    if (mit && !halt.stop_requested()) {
+      const std::optional<int> n = kern::rechner_versuche(menge, gesucht, RECHNER_HOECHSTENS, halt);
+      if (!halt.stop_requested())
+        QMetaObject::invokeMethod(
+            this, [this, n] { rechner_zeigen(n); }, Qt::QueuedConnection);
+    }
+    fertig = true;
+  });
+}
+
+Tdlg_analyse::~Tdlg_analyse() {
+  arbeit.request_stop();
+  if (arbeit.joinable()) arbeit.join();
+}
+
+bool Tdlg_analyse::gefuellt() const { return offen == 0; }
+
+void Tdlg_analyse::done(int r) {
+  // Nobody reads what is still to come.
+  arbeit.request_stop();
+  QDialog::done(r);
+}
+
+void Tdlg_analyse::tipp_zeigen(int r, const std::optional<kern::Tipp>& t) {
+  const QLocale zahlen = zahlen_der_sprache();
+  if (t) {
+    tbl_analyse->item(r, SpTipp)->setText(kern::ziffern_text(t->code, menge.stellen()));
+    tbl_analyse->item(r, SpTippBits)->setText(zahlen.toString(t->bits, 'f', 2));
+  } else {
+    tbl_analyse->item(r, SpTipp)->setText(QStringLiteral("–"));
+    tbl_analyse->item(r, SpTippBits)->setText(QStringLiteral("–"));
+  }
+  const std::optional<double> e = erwartet.value(r);
+  tbl_analyse->item(r, SpUrteil)
+      ->setText(t && e ? urteil_text(kern::urteil(*e, t->bits, koennte.value(r))) : QStringLiteral("–"));
+  if (--offen == 0) Q_EMIT alles_gefuellt();
+}
+
+void Tdlg_analyse::rechner_zeigen(std::optional<int> n) {
+  const qsizetype eigene = versuche.size();
+  if (!n) {
+    lbl_rechner->setText(tr("Diesen Code findet der Tipp nicht: Das Spiel zieht keinen solchen Code."));
+  } else if (gewonnen) {
+    lbl_rechner->setText(tr("Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn nach %2.")
+                             .arg(versuche_text(*n), versuche_text(eigene)));
+  } else {
+    lbl_rechner->setText(tr("Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn in %2 nicht.")
+                             .arg(versuche_text(*n), versuche_text(eigene)));
+  }
+  if (--offen == 0) Q_EMIT alles_gefuellt();
 }
 
 void Tdlg_analyse::btn_zeigenClick() {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
+#include <optional>
+#include <thread>
 
 #include "kern/Analyse.h"
 #include "kern/Statistik.h"
+#include "kern/Tipp.h"
 
 class QComboBox;
 class QLabel;
@@ -56,26 +60,67 @@ class Tdlg_statistik : public QDialog {
   std::function<bool()> loeschen;
 };
 
-// Guess by guess, how much each one told: the codes possible before and after its score.
+// Guess by guess, how much each one told: the codes possible before and after its score, and
+// how it weighs against the hint's guess at the same point. The hint's guesses and its own game
+// are worked out in a thread of their own and fill in as they come.
 class Tdlg_analyse : public QDialog {
   Q_OBJECT
 
  public:
+  // The table's columns.
+  enum Spalte {
+    SpSpiel,
+    SpVersuch,
+    SpGut,
+    SpRichtig,
+    SpVorher,
+    SpNachher,
+    SpBits,
+    SpKoennte,
+    SpErwartet,
+    SpTipp,
+    SpTippBits,
+    SpUrteil,
+    SPALTEN
+  };
+
   // `code` is given for a finished game only.
   Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versuch>& versuche, const qint32* code, bool gewonnen,
                QWidget* parent = nullptr);
+  ~Tdlg_analyse() override;
 
   QLabel* lbl_spiel;
   QTableWidget* tbl_analyse;
+  QLabel* lbl_rechner;  // how the hint would have played a finished game
   QLabel* lbl_moeglich;
   QPushButton* btn_zeigen;
   QLabel* lbl_code;
   QPushButton* btn_schliessen;
 
+  // Whether every row's best guess and the hint's game have arrived.
+  bool gefuellt() const;
+  // Whether the thread that works them out has ended.
+  bool rechnet() const { return !fertig.load(); }
+
+  void done(int r) override;
+
+ Q_SIGNALS:
+  void alles_gefuellt();
+
  private:
   void btn_zeigenClick();
+  void tipp_zeigen(int r, const std::optional<kern::Tipp>& t);
+  void rechner_zeigen(std::optional<int> versuche);
 
   kern::Codemenge menge;
   QList<kern::Versuch> versuche;
+  QList<std::optional<double>> erwartet;
+  QList<bool> koennte;
   quint64 moeglich = 0;
+  bool mit_code = false;
+  bool gewonnen = false;
+  int offen = 0;  // rows and results still to come
+  std::atomic<bool> fertig = false;
+  // Last, so that it is stopped and joined before anything it posts to goes.
+  std::jthread arbeit;
 };

@@ -17,9 +17,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "kern/Vergleich.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
+#include "plattform/Meldung.h"
 #include "plattform/Mittig.h"
 #include "plattform/Schrift.h"
 #include "plattform/Standardbild.h"
@@ -170,6 +172,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
   btn_cancel = ui->btn_cancel;
   btm_help = ui->btm_help;
   btn_reset = ui->btn_reset;
+  btn_pruefen = ui->btn_pruefen;
 
   for (int i = 0; i < 6; ++i) {
     TSpinEdit* f = spe_zahl[i];
@@ -195,6 +198,9 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     btn_resetClick(btn_reset);
     done(mrRetry);
   });
+  hint_setzen(btn_pruefen, tr("Prüfen |Sagt, ob der Versuch noch der Code sein kann"));
+  standardbild_setzen(btn_pruefen, QStyle::SP_DialogApplyButton);
+  connect(btn_pruefen, &QPushButton::clicked, this, [this] { btn_pruefenClick(btn_pruefen); });
 
   const QFont ziffern_schrift = fensterschrift(KACHEL_SCHRIFT, true);
   for (int r = 0; r < 3; ++r) {
@@ -262,6 +268,30 @@ void Tdlg_spiel::done(int r) {
 void Tdlg_spiel::FormClose(QObject*, bool& Schliessen) {
   if (result() == mrRetry) Schliessen = false;
 }
+
+void Tdlg_spiel::pruefen_gegen(const kern::Codemenge& menge, const QList<kern::Versuch>& versuche) {
+  pruef_menge = menge;
+  pruef_versuche = versuche;
+}
+
+QString Tdlg_spiel::pruef_text() const {
+  qint32 eintrag[kern::STELLEN];
+  for (int p = 0; p < kern::STELLEN; ++p) eintrag[p] = spe_zahl[p]->Value();
+  if (const std::optional<kern::Widerspruch> w = kern::widerspruch(pruef_menge, pruef_versuche, eintrag))
+    return tr("Passt nicht zu Spiel %1: dort gäbe er gut %2, richtig %3").arg(w->reihe).arg(w->gut).arg(w->richtig);
+  if (!pruef_menge.enthaelt(eintrag)) {
+    // A drawn code holds the digits 0 to 8 only.
+    const qint32 n = pruef_menge.stellen();
+    if (std::any_of(eintrag, eintrag + n, [](qint32 z) { return z > 8; }))
+      return tr("Passt zu allen Wertungen, kann aber nicht der Code sein: Der Code hat nur Ziffern von 0 bis 8.");
+    return tr(
+        "Passt zu allen Wertungen, kann aber nicht der Code sein: In diesem Spiel kommt keine Ziffer doppelt "
+        "vor.");
+  }
+  return tr("Passt zu allen Wertungen: Er kann noch der Code sein.");
+}
+
+void Tdlg_spiel::btn_pruefenClick(QObject*) { meldung_info(pruef_text()); }
 
 void Tdlg_spiel::btn_resetClick(QObject*) {
   for (TSpinEdit* f : spe_zahl) f->setValue(RESET_WERT);

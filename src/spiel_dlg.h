@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QSpinBox>
 
+#include "kern/Analyse.h"
+
 class QGroupBox;
 class QLabel;
 class QMimeData;
@@ -62,6 +64,8 @@ class Tdlg_spiel : public QDialog {
   QPushButton* btn_cancel = nullptr;
   QPushButton* btm_help = nullptr;
   QPushButton* btn_reset = nullptr;
+  // Says whether the entry could still be the code; not a hint, it tells what the board tells.
+  QPushButton* btn_pruefen = nullptr;
   // kacheln[row][digit]: Oben lbl_null2 …, Mitte lbl_null …, Unten lbl_null1 …
   QLabel* kacheln[3][10] = {};
 
@@ -73,6 +77,12 @@ class Tdlg_spiel : public QDialog {
   void FormDragOver(QObject* Sender, QObject* Source, int X, int Y, bool& Accept);
   void FormClose(QObject* Sender, bool& Schliessen);
   void btn_resetClick(QObject* Sender);
+  void btn_pruefenClick(QObject* Sender);
+
+  // The game the entry is checked against; the caller sets it before each showing.
+  void pruefen_gegen(const kern::Codemenge& menge, const QList<kern::Versuch>& versuche);
+  // What "Prüfen" says of the entry as it stands.
+  QString pruef_text() const;
 
   // The digit a tile stands for: the integer of its caption.
   static int ziffer(const QLabel* kachel);
@@ -102,6 +112,8 @@ class Tdlg_spiel : public QDialog {
   bool ueber_flaeche(QDropEvent* e);
 
   Ui::Tdlg_spiel* ui;
+  kern::Codemenge pruef_menge;
+  QList<kern::Versuch> pruef_versuche;
   // The tile armed by a left press, and where in it the press was.
   QLabel* bereit = nullptr;
   QPoint bereit_punkt;

@@ -69,14 +69,15 @@ struct Statistikbild {
   }
 };
 
-// The analysis table, line by line, cells joined by " | ".
+// The analysis table, line by line, cells joined by " | ": what each guess did. How it weighs
+// against the hint's guess is tst_vergleich's.
 QStringList tabelle(QWidget* w) {
   auto* d = qobject_cast<Tdlg_analyse*>(w);
   if (!d) return {QStringLiteral("kein Analysefenster")};
   QStringList zeilen;
   for (int r = 0; r < d->tbl_analyse->rowCount(); ++r) {
     QStringList z;
-    for (int c = 0; c < d->tbl_analyse->columnCount(); ++c)
+    for (int c = 0; c < Tdlg_analyse::SpErwartet; ++c)
       z << (d->tbl_analyse->item(r, c) ? d->tbl_analyse->item(r, c)->text() : QString());
     zeilen << z.join(QStringLiteral(" | "));
   }

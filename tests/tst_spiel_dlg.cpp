@@ -452,11 +452,12 @@ class TstSpielDlg : public QObject {
   void tabfolge_data() {
     QTest::addColumn<bool>("sechs");
     QTest::addColumn<QStringList>("folge");
-    QTest::newRow("sechs Ziffern") << true
-                                   << QStringList{"spe_zahl_1", "spe_zahl_2", "spe_zahl_3", "spe_zahl_4", "spe_zahl_5",
-                                                  "btn_ok",     "btm_help",   "btn_cancel", "btn_reset",  "spe_zahl_0"};
-    QTest::newRow("vier Ziffern") << false << QStringList{"spe_zahl_1", "spe_zahl_2", "spe_zahl_3", "btn_ok",
-                                                          "btm_help",   "btn_cancel", "btn_reset",  "spe_zahl_0"};
+    QTest::newRow("sechs Ziffern") << true << QStringList{"spe_zahl_1", "spe_zahl_2",  "spe_zahl_3", "spe_zahl_4",
+                                                          "spe_zahl_5", "btn_ok",      "btm_help",   "btn_cancel",
+                                                          "btn_reset",  "btn_pruefen", "spe_zahl_0"};
+    QTest::newRow("vier Ziffern") << false
+                                  << QStringList{"spe_zahl_1", "spe_zahl_2", "spe_zahl_3",  "btn_ok",    "btm_help",
+                                                 "btn_cancel", "btn_reset",  "btn_pruefen", "spe_zahl_0"};
   }
 
   void tabfolge() {

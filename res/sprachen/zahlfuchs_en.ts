@@ -399,6 +399,38 @@ The digits were</translation>
         <source>Möglicher Code: %1</source>
         <translation>Possible code: %1</translation>
     </message>
+    <message>
+        <source>Bits erwartet</source>
+        <translation>Expected bits</translation>
+    </message>
+    <message>
+        <source>Tipp an der Stelle</source>
+        <translation>Hint at that point</translation>
+    </message>
+    <message>
+        <source>Bits des Tipps</source>
+        <translation>Hint&apos;s bits</translation>
+    </message>
+    <message>
+        <source>Urteil</source>
+        <translation>Verdict</translation>
+    </message>
+    <message>
+        <source>Wie viele Versuche der Tipp, von Anfang an gespielt, braucht, wird ausgerechnet …</source>
+        <translation>Working out how many guesses the hint needs, followed from the start …</translation>
+    </message>
+    <message>
+        <source>Diesen Code findet der Tipp nicht: Das Spiel zieht keinen solchen Code.</source>
+        <translation>The hint does not find this code: the game never draws such a code.</translation>
+    </message>
+    <message>
+        <source>Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn nach %2.</source>
+        <translation>Followed from the start, the hint finds this code after %1; you found it after %2.</translation>
+    </message>
+    <message>
+        <source>Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn in %2 nicht.</source>
+        <translation>Followed from the start, the hint finds this code after %1; you did not find it in %2.</translation>
+    </message>
 </context>
 <context>
     <name>Tdlg_info</name>
@@ -559,6 +591,30 @@ The digits were</translation>
     <message>
         <source>Auf ein Ziffernfeld ziehen</source>
         <translation>Drag onto a digit box</translation>
+    </message>
+    <message>
+        <source>&amp;Prüfen</source>
+        <translation>Chec&amp;k</translation>
+    </message>
+    <message>
+        <source>Prüfen |Sagt, ob der Versuch noch der Code sein kann</source>
+        <translation>Check |Tells whether the guess can still be the code</translation>
+    </message>
+    <message>
+        <source>Passt nicht zu Spiel %1: dort gäbe er gut %2, richtig %3</source>
+        <translation>Does not fit Guess %1: there it would score near %2, right %3</translation>
+    </message>
+    <message>
+        <source>Passt zu allen Wertungen, kann aber nicht der Code sein: Der Code hat nur Ziffern von 0 bis 8.</source>
+        <translation>Fits every score, but cannot be the code: the code has only the digits 0 to 8.</translation>
+    </message>
+    <message>
+        <source>Passt zu allen Wertungen, kann aber nicht der Code sein: In diesem Spiel kommt keine Ziffer doppelt vor.</source>
+        <translation>Fits every score, but cannot be the code: no digit repeats in this game.</translation>
+    </message>
+    <message>
+        <source>Passt zu allen Wertungen: Er kann noch der Code sein.</source>
+        <translation>Fits every score: it can still be the code.</translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1064,25 @@ The digits were</translation>
     <message>
         <source>Bewerten</source>
         <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>Urteil</name>
+    <message>
+        <source>bester Versuch</source>
+        <translation>best guess</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>verrät nichts</source>
+        <translation>reveals nothing</translation>
     </message>
 </context>
 </TS>
