@@ -5,6 +5,8 @@
 //
 // Speed: for each of the four kinds, SPIELE games played by the hint itself and SPIELE played
 // with random guesses, the hint asked for at every point of every game; worst case and median.
+// Then a table of positions that play can reach but those games rarely do, with the time the
+// analysis takes to show a possible code there.
 // Quality: the hint playing against every four-digit code and against a sample of 1,000 six-digit
 // codes drawn once with a fixed seed. Analysis: a 15-guess six-digit game with repeats, by the
 // scoring the game shipped with before (kept here only for this comparison) and by the core's.
@@ -142,6 +144,30 @@ kern::Analyse analyse_vorher(const kern::Codemenge& menge, const QList<kern::Ver
   return a;
 }
 
+// Positions play can reach that the games above rarely do: rows that tell little or nothing (the
+// digit 9 never occurs in a code), the same guess again and again, the hint asked before the last
+// row. Guesses are written as six digits; a four-digit game plays the first four.
+struct Stellung {
+  const char* name;
+  std::vector<const char*> tipps;
+  int wiederholt;  // the last guess this often in all
+};
+
+const Stellung STELLUNGEN[] = {
+    {"eine Neun-Zeile", {"999999"}, 1},
+    {"14 Neun-Zeilen, letzte Zeile", {"999999"}, 14},
+    {"Nullen, dann Neunen", {"000000", "999999"}, 1},
+    {"einfarbig 0-2", {"000000", "111111", "222222"}, 1},
+    {"einfarbig 0-4", {"000000", "111111", "222222", "333333", "444444"}, 1},
+    {"einfarbig 0-8, letzte Zeile", {"000000", "111111", "222222", "333333", "444444", "555555", "666666", "777777",
+                                     "888888"},
+     6},
+    {"derselbe Tipp 14-mal", {"012345"}, 14},
+    {"Neunen und Paare", {"990099", "119911", "929292"}, 1},
+    {"Neunen außen, letzte Zeile", {"901239", "945679", "999999"}, 12},
+    {"zwei Ziffern wechselnd", {"010101", "101010", "121212"}, 1},
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -180,6 +206,50 @@ int main(int argc, char* argv[]) {
                   *std::max_element(cpu.begin(), cpu.end()), ungenau);
       std::fflush(stdout);
     }
+  }
+
+  // Each position three times; "Code zeigen" is the analysis' possible code, the last one in order,
+  // which its listing reaches last.
+  std::printf("\nTipp in ausgesuchten Stellungen (je 3-mal, schlimmster Wert)\n");
+  std::printf("%-26s %-32s %7s %9s %9s %6s  %-8s %8s %9s  %s\n", "Art", "Stellung", "Codes", "ms", "CPU ms", "Ziel",
+              "Urteil", "genau", "Code ms", "Urteil");
+  for (const Art& art : ARTEN) {
+    const qint32 code[kern::STELLEN] = {3, 1, 4, 0, 5, 8};
+    double art_schlimmst = 0, zeigen_schlimmst = 0;
+    for (const Stellung& st : STELLUNGEN) {
+      QList<kern::Versuch> vs;
+      for (size_t i = 0; i < st.tipps.size(); ++i) {
+        const int mal = i + 1 == st.tipps.size() ? st.wiederholt : 1;
+        qint32 tipp[kern::STELLEN];
+        for (int p = 0; p < kern::STELLEN; ++p) tipp[p] = st.tipps[i][p] - '0';
+        for (int k = 0; k < mal; ++k) vs << gespielt(tipp, code, art.ziffern);
+      }
+      std::vector<double> zeiten, cpu, zeigen;
+      bool exakt = true;
+      quint64 moeglich = 0;
+      for (int r = 0; r < 3; ++r) {
+        const std::optional<kern::Tipp> t = gemessen(art, vs, zeiten, cpu);
+        if (!t) std::abort();
+        exakt = exakt && t->exakt;
+        moeglich = t->moeglich;
+        qint32 gezeigt[kern::STELLEN];
+        const Uhr::time_point anfang = Uhr::now();
+        if (!kern::moeglicher_code({art.ziffern, art.doppelt}, vs, moeglich - 1, gezeigt)) std::abort();
+        zeigen.push_back(std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count());
+      }
+      const double schlimmst = *std::max_element(zeiten.begin(), zeiten.end());
+      const double zeigen_max = *std::max_element(zeigen.begin(), zeigen.end());
+      art_schlimmst = std::max(art_schlimmst, schlimmst);
+      zeigen_schlimmst = std::max(zeigen_schlimmst, zeigen_max);
+      std::printf("%-26s %-32s %7llu %9.3f %9.3f %6.0f  %-8s %8s %9.3f  %s\n", art.name, st.name,
+                  (unsigned long long)moeglich, schlimmst, *std::max_element(cpu.begin(), cpu.end()), art.ziel_ms,
+                  schlimmst <= art.ziel_ms ? "erreicht" : "VERFEHLT", exakt ? "ja" : "nein", zeigen_max,
+                  zeigen_max <= 30 ? "erreicht" : "VERFEHLT");
+      std::fflush(stdout);
+    }
+    std::printf("%-26s %-32s %7s %9.3f %9s %6.0f  %-8s %8s %9.3f  %s\n", art.name, "schlimmste Stellung", "",
+                art_schlimmst, "", art.ziel_ms, art_schlimmst <= art.ziel_ms ? "erreicht" : "VERFEHLT", "",
+                zeigen_schlimmst, zeigen_schlimmst <= 30 ? "erreicht" : "VERFEHLT");
   }
 
   std::printf("\nGüte: Züge bis zum Code, der Tipp spielt selbst\n");
