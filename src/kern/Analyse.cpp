@@ -31,21 +31,6 @@ bool gibt(const qint32 code[STELLEN], const Versuch& v, qint32 n) {
   return gut == v.gut && richtig == v.richtig;
 }
 
-// Calls f on every code of the set in ascending order until f returns false.
-template <typename F>
-void jeder_code(const Codemenge& m, F f) {
-  const qint32 n = m.stellen();
-  qint32 code[STELLEN];
-  std::fill(code, code + STELLEN, FUELLER);
-  std::fill(code, code + n, 0);
-  for (;;) {
-    if ((m.doppelt || verschieden(code, n)) && !f(code)) return;
-    qint32 p = n - 1;
-    while (p >= 0 && ++code[p] > HOECHSTE_ZIFFER) code[p--] = 0;
-    if (p < 0) return;
-  }
-}
-
 // erster_fehler[j] counts the codes whose first guess they do not give is guess j (k: none).
 KERN_ZAEHLEND void durchgehen(const Muster* codes, size_t anzahl, const Wertung* w, qsizetype k,
                               quint64* erster_fehler) {
@@ -95,7 +80,7 @@ Analyse analysieren(const Codemenge& menge, const QList<Versuch>& versuche) {
     durchgehen(block.data(), block.size(), w.data(), anzahl, erster_fehler.data());
     block.clear();
   };
-  alle_codes(n, menge.doppelt, [&](const qint32*, Muster m) {
+  jeder_code(menge, {}, [&](const qint32*, Muster m) {
     block.push_back(m);
     if (block.size() == block.capacity()) abarbeiten();
     return true;
@@ -123,8 +108,7 @@ Analyse analysieren(const Codemenge& menge, const QList<Versuch>& versuche) {
 
 bool moeglicher_code(const Codemenge& menge, const QList<Versuch>& versuche, quint64 k, qint32 code[STELLEN]) {
   bool gefunden = false;
-  jeder_code(menge, [&](const qint32 c[STELLEN]) {
-    if (!menge.passt(c, versuche)) return true;
+  jeder_code(menge, versuche, [&](const qint32* c, Muster) {
     if (k-- > 0) return true;
     std::copy(c, c + STELLEN, code);
     gefunden = true;

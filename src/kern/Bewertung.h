@@ -9,7 +9,8 @@
 #include "kern/Regeln.h"
 
 // The score in two AND-and-count steps, for the analysis and the hint, which score a code
-// against hundreds of thousands of others. Same result as `bewerten` by its closed form.
+// against hundreds of thousands of others. Same result as `bewerten` by its closed form. And the
+// one listing of the codes they score against.
 namespace kern {
 
 // Without it the counting instruction is a library call; ifunc picks the clone at load time.
@@ -65,40 +66,90 @@ inline bool gibt(Muster code, const Wertung& w) {
 }
 
 namespace detail {
+
+// Walks the codes position by position with each guess's counts so far, and leaves a prefix, with
+// all its codes, as soon as some guess can no longer reach its score.
 template <typename F>
-bool codes_ab(qint32 i, qint32 n, bool doppelt, qint32 code[STELLEN], Muster m, unsigned schon[10], F& f) {
-  if (i >= n) return f(static_cast<const qint32*>(code), m);
-  // The last position without a call per code: most of the time is spent here.
-  if (i == n - 1) {
+class Codesuche {
+ public:
+  Codesuche(qint32 n, bool doppelt, const QList<Versuch>& versuche, F& f)
+      : n_(n), doppelt_(doppelt), k_(qint32(versuche.size())), f_(f) {
+    for (const Versuch& v : versuche) {
+      Vorgabe g;
+      for (qint32 i = 0; i < n_; ++i) {
+        const qint32 z = v.tipp[i];
+        g.ziffer[i] = z >= 0 && z <= 9 ? z : -1;
+        if (g.ziffer[i] >= 0) ++g.anzahl[z];
+      }
+      g.richtig = v.richtig;
+      g.gemeinsam = v.gut + v.richtig;
+      vorgaben_.push_back(g);
+    }
+    stand_.assign(size_t(n_ + 1) * vorgaben_.size(), {});
+  }
+
+  bool ab(qint32 i, Muster mu) {
+    if (i >= n_) return f_(static_cast<const qint32*>(code_), mu);
+    const qint32 danach = n_ - i - 1;
+    const Stand* jetzt = stand_.data() + size_t(i) * k_;
+    Stand* weiter = stand_.data() + size_t(i + 1) * k_;
     for (qint32 z = 0; z <= 8; ++z) {
-      if (!doppelt && schon[z]) continue;
-      code[i] = z;
-      if (!f(static_cast<const qint32*>(code),
-             Muster{m.stellen | stellen_bit(i, z), m.anzahl | anzahl_bit(z, schon[z])}))
-        return false;
+      if (!doppelt_ && schon_[z]) continue;
+      bool geht = true;
+      for (qint32 j = 0; j < k_ && geht; ++j) {
+        const Vorgabe& g = vorgaben_[j];
+        weiter[j].richtig = jetzt[j].richtig + (g.ziffer[i] == z);
+        weiter[j].gemeinsam = jetzt[j].gemeinsam + (schon_[z] < g.anzahl[z]);
+        geht = weiter[j].richtig <= g.richtig && weiter[j].richtig + danach >= g.richtig &&
+               weiter[j].gemeinsam <= g.gemeinsam && weiter[j].gemeinsam + danach >= g.gemeinsam;
+      }
+      if (!geht) continue;
+      code_[i] = z;
+      const Muster mit{mu.stellen | stellen_bit(i, z), mu.anzahl | anzahl_bit(z, unsigned(schon_[z]))};
+      // The last position without a call per code: most of the time is spent there.
+      if (danach == 0) {
+        if (!f_(static_cast<const qint32*>(code_), mit)) return false;
+        continue;
+      }
+      ++schon_[z];
+      const bool mehr = ab(i + 1, mit);
+      --schon_[z];
+      if (!mehr) return false;
     }
     return true;
   }
-  for (qint32 z = 0; z <= 8; ++z) {
-    if (!doppelt && schon[z]) continue;
-    code[i] = z;
-    const Muster weiter{m.stellen | stellen_bit(i, z), m.anzahl | anzahl_bit(z, schon[z])};
-    ++schon[z];
-    const bool mehr = codes_ab(i + 1, n, doppelt, code, weiter, schon, f);
-    --schon[z];
-    if (!mehr) return false;
-  }
-  return true;
-}
+
+ private:
+  struct Vorgabe {
+    qint32 ziffer[STELLEN] = {};
+    qint32 anzahl[10] = {};
+    qint32 richtig = 0;
+    qint32 gemeinsam = 0;
+  };
+  struct Stand {
+    qint32 richtig = 0;
+    qint32 gemeinsam = 0;
+  };
+
+  qint32 n_;
+  bool doppelt_;
+  qint32 k_;
+  F& f_;
+  std::vector<Vorgabe> vorgaben_;
+  // The counts after each position, one row of guesses per position.
+  std::vector<Stand> stand_;
+  qint32 schon_[10] = {};
+  qint32 code_[STELLEN] = {9, 9, 9, 9, 9, 9};
+};
+
 }  // namespace detail
 
-// Calls f(code, muster) on every drawn code of n positions (digits 0-8, all different unless
-// doppelt; positions from n on hold 9) in ascending order, until f returns false.
+// Calls f(code, muster) on every code of the set that gives every score of `versuche` (without
+// guesses, every code) in ascending order, until f returns false. Positions from n on hold 9.
 template <typename F>
-void alle_codes(qint32 n, bool doppelt, F&& f) {
-  qint32 code[STELLEN] = {9, 9, 9, 9, 9, 9};
-  unsigned schon[10] = {};
-  detail::codes_ab(0, n, doppelt, code, Muster{}, schon, f);
+void jeder_code(const Codemenge& menge, const QList<Versuch>& versuche, F&& f) {
+  detail::Codesuche<F> suche(menge.stellen(), menge.doppelt, versuche, f);
+  suche.ab(0, Muster{});
 }
 
 }  // namespace kern

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -100,79 +101,15 @@ struct Moeglich {
   bool enthaelt(quint32 x) const { return std::binary_search(zahl.begin(), zahl.end(), x); }
 };
 
-// Fills the code position by position and leaves a prefix, with all its codes, as soon as some
-// guess's counts so far can no longer reach its score: most of the codes are never looked at.
-class Suche {
- public:
-  Suche(const Codemenge& menge, const QList<Versuch>& versuche)
-      : n_(menge.stellen()), doppelt_(menge.doppelt), k_(qint32(versuche.size())) {
-    for (const Versuch& v : versuche) {
-      Vorgabe g;
-      for (qint32 i = 0; i < n_; ++i) {
-        const qint32 z = v.tipp[i];
-        g.ziffer[i] = z >= 0 && z <= 9 ? z : -1;
-        if (g.ziffer[i] >= 0) ++g.anzahl[z];
-      }
-      g.richtig = v.richtig;
-      g.gemeinsam = v.gut + v.richtig;
-      vorgaben_.push_back(g);
-    }
-    // The counts after each position, one row of guesses per position.
-    stand_.assign(size_t(n_ + 1) * vorgaben_.size(), {});
-  }
-
-  Moeglich alle() {
-    Moeglich m;
-    ab(0, Muster{}, 0, m);
-    return m;
-  }
-
- private:
-  struct Vorgabe {
-    qint32 ziffer[STELLEN] = {};
-    qint32 anzahl[10] = {};
-    qint32 richtig = 0;
-    qint32 gemeinsam = 0;
-  };
-  struct Stand {
-    qint32 richtig = 0;
-    qint32 gemeinsam = 0;
-  };
-
-  void ab(qint32 i, Muster mu, quint32 zahl, Moeglich& m) {
-    if (i >= n_ || i >= STELLEN) {
-      m.muster.push_back(mu);
-      m.zahl.push_back(zahl);
-      return;
-    }
-    const qint32 danach = n_ - i - 1;
-    const Stand* jetzt = stand_.data() + size_t(i) * k_;
-    Stand* weiter = stand_.data() + size_t(i + 1) * k_;
-    for (qint32 z = 0; z <= 8; ++z) {
-      if (!doppelt_ && schon_[z]) continue;
-      bool geht = true;
-      for (qint32 j = 0; j < k_ && geht; ++j) {
-        const Vorgabe& g = vorgaben_[j];
-        weiter[j].richtig = jetzt[j].richtig + (g.ziffer[i] == z);
-        weiter[j].gemeinsam = jetzt[j].gemeinsam + (schon_[z] < g.anzahl[z]);
-        geht = weiter[j].richtig <= g.richtig && weiter[j].richtig + danach >= g.richtig &&
-               weiter[j].gemeinsam <= g.gemeinsam && weiter[j].gemeinsam + danach >= g.gemeinsam;
-      }
-      if (!geht) continue;
-      const Muster mit{mu.stellen | stellen_bit(i, z), mu.anzahl | anzahl_bit(z, unsigned(schon_[z]))};
-      ++schon_[z];
-      ab(i + 1, mit, zahl * 10 + quint32(z), m);
-      --schon_[z];
-    }
-  }
-
-  qint32 n_;
-  bool doppelt_;
-  qint32 k_;
-  std::vector<Vorgabe> vorgaben_;
-  std::vector<Stand> stand_;
-  qint32 schon_[10] = {};
-};
+Moeglich moegliche(const Codemenge& menge, const QList<Versuch>& versuche) {
+  Moeglich m;
+  jeder_code(menge, versuche, [&](const qint32* code, Muster mu) {
+    m.muster.push_back(mu);
+    m.zahl.push_back(als_zahl(code, menge.stellen()));
+    return true;
+  });
+  return m;
+}
 
 // How often each digit occurs in a guess.
 using Ziffern = std::array<quint8, 10>;
@@ -448,6 +385,23 @@ std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moegli
 
 }  // namespace
 
+std::optional<quint32> unter_gleichen(const std::vector<Gewogen>& gewogen,
+                                      const std::function<bool(quint32)>& koennte_code_sein) {
+  double hoechste = -std::numeric_limits<double>::infinity();
+  for (const Gewogen& g : gewogen) hoechste = std::max(hoechste, g.bits);
+  std::optional<quint32> bester;
+  bool bester_moeglich = false;
+  for (const Gewogen& g : gewogen) {
+    if (g.bits < hoechste - GLEICH) continue;
+    const bool moeglich = koennte_code_sein(g.zahl);
+    if (!bester || moeglich > bester_moeglich || (moeglich == bester_moeglich && g.zahl < *bester)) {
+      bester = g.zahl;
+      bester_moeglich = moeglich;
+    }
+  }
+  return bester;
+}
+
 std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche) {
   if (versuche.isEmpty())
     if (const Tipp* t = eroeffnung(menge.stellen(), menge.doppelt)) return *t;
@@ -456,7 +410,7 @@ std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche)
 
 std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche) {
   const qint32 n = menge.stellen();
-  const Moeglich m = Suche(menge, versuche).alle();
+  const Moeglich m = moegliche(menge, versuche);
   if (m.zahl.empty()) return std::nullopt;
 
   Tipp t;
@@ -484,14 +438,14 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   std::stable_sort(mengen.begin(), mengen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
   const Bitwaage waage(m.muster.data(), gesamt);
-  std::vector<std::pair<quint32, double>> gewertet;  // guess, bits
+  std::vector<Gewogen> gewertet;
   double hoechste = -1;
   quint64 aufwand = 0;
   auto wiegen = [&](const std::vector<quint32>& tipps) {
     std::vector<double> bits(tipps.size());
     verteilt(bits, quint64(tipps.size()) * gesamt, [&](size_t i) { return waage.bits(tipps[i], n); });
     for (size_t i = 0; i < tipps.size(); ++i) {
-      gewertet.emplace_back(tipps[i], bits[i]);
+      gewertet.push_back({tipps[i], bits[i]});
       hoechste = std::max(hoechste, bits[i]);
     }
     aufwand += quint64(tipps.size()) * (gesamt + JE_TIPP);
@@ -567,19 +521,8 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
     }
   }
 
-  quint32 bester = 0;
-  bool bester_moeglich = false;
-  bool gefunden = false;
-  for (const auto& [zahl, bits] : gewertet) {
-    if (bits < hoechste - GLEICH) continue;
-    const bool moeglich = m.enthaelt(zahl);
-    if (!gefunden || moeglich > bester_moeglich || (moeglich == bester_moeglich && zahl < bester)) {
-      bester = zahl;
-      bester_moeglich = moeglich;
-      gefunden = true;
-    }
-  }
-
+  const quint32 bester =
+      unter_gleichen(gewertet, [&m](quint32 zahl) { return m.enthaelt(zahl); }).value_or(m.zahl.front());
   ziffern_von(bester, n, t.code);
   Faecher f{};
   verteilen(muster(t.code, n), m.muster.data(), gesamt, f.data());
@@ -587,7 +530,7 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   t.schlimmstenfalls = w.schlimmstenfalls;
   t.erwartet = w.erwartet;
   t.bits = w.bits;
-  t.koennte_code_sein = bester_moeglich;
+  t.koennte_code_sein = m.enthaelt(bester);
   t.moeglich = gesamt;
   return t;
 }

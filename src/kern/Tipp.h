@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "kern/Analyse.h"
 #include "kern/Regeln.h"
@@ -20,6 +22,17 @@ struct Tipp {
   bool koennte_code_sein = false;
   quint64 moeglich = 0;  // the codes that give every score so far
 };
+
+// A guess read as a number, with the bits its score tells.
+struct Gewogen {
+  quint32 zahl = 0;
+  double bits = 0;
+};
+
+// The choice among equals: of the guesses within 1e-9 of the greatest bits, one that could be the
+// code if any can, and of these the smallest. Empty when nothing was weighed.
+std::optional<quint32> unter_gleichen(const std::vector<Gewogen>& gewogen,
+                                      const std::function<bool(quint32)>& koennte_code_sein);
 
 // Among every guess of digits 0-9 on the played positions (repeats allowed), one of greatest
 // `bits`; among those within 1e-9 of the greatest, one that could be the code if there is one,

@@ -32,7 +32,7 @@ QList<std::optional<double>> erwartete_bits(const Codemenge& menge, const QList<
   std::vector<std::array<quint64, WERTUNGEN>> klassen(k, std::array<quint64, WERTUNGEN>{});
   std::vector<quint64> vorher(k, 0);
   // One pass: a code counts for every guess up to the first whose score it does not give.
-  alle_codes(n, menge.doppelt, [&](const qint32*, Muster m) {
+  jeder_code(menge, {}, [&](const qint32*, Muster m) {
     for (size_t j = 0; j < k; ++j) {
       ++klassen[j][wertung_nr(m, w[j].tipp)];
       ++vorher[j];

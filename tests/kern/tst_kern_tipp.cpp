@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <vector>
 
 #include "Versuche.h"
+#include "kern/Bewertung.h"
+#include "kern/Regeln.h"
 #include "kern/Tipp.h"
 
 namespace {
@@ -97,6 +100,7 @@ QList<int> gespielt(const kern::Tipp& t, int n) { return QList<int>(t.code, t.co
 }  // namespace
 
 using Tipps = QList<QList<int>>;
+using Gewogen = QList<QPair<int, double>>;
 
 // The hint against a search over every guess, made here without any of the hint's shortcuts.
 class TestKernTipp : public QObject {
@@ -327,6 +331,114 @@ class TestKernTipp : public QObject {
       for (int i = 0; i < 3000; ++i) pruefen(tipp_aus_zahl(int(zufall() % 1000000), n));
     }
     QVERIFY2(beste <= t->bits + 0.05, qPrintable(QStringLiteral("%1 gegen %2 bits").arg(t->bits).arg(beste)));
+  }
+
+  // The scorer that the hint and the analysis run on, against the game's own `bewerten`: every
+  // pair of drawn four-digit codes (a row per first digit of the code). Unplayed positions hold
+  // other digits on both sides: they must not count.
+  void schneller_bewerter_vier_ziffern_data() {
+    QTest::addColumn<int>("erste");
+    for (int z = 0; z <= 8; ++z) QTest::addRow("Code %d...", z) << z;
+  }
+
+  void schneller_bewerter_vier_ziffern() {
+    QFETCH(int, erste);
+    constexpr int CODES = 9 * 9 * 9 * 9;
+    std::vector<std::array<qint32, kern::STELLEN>> tipps;
+    std::vector<kern::Muster> muster;
+    for (int x = 0; x < CODES; ++x) {
+      std::array<qint32, kern::STELLEN> t = {x / 729, x / 81 % 9, x / 9 % 9, x % 9};
+      t[4] = t[0];
+      t[5] = t[3];
+      tipps.push_back(t);
+      muster.push_back(kern::muster(t.data(), 4));
+    }
+    for (int rest = 0; rest < 9 * 9 * 9; ++rest) {
+      qint32 code[kern::STELLEN] = {erste, rest / 81, rest / 9 % 9, rest % 9};
+      code[4] = code[1];
+      code[5] = 8 - code[2];
+      const kern::Muster mc = kern::muster(code, 4);
+      for (int x = 0; x < CODES; ++x) {
+        qint32 gut = 0, richtig = 0;
+        kern::bewerten(code, tipps[x].data(), 4, gut, richtig);
+        if (kern::richtig(muster[x], mc) != richtig || kern::gemeinsam(muster[x], mc) - richtig != gut)
+          QFAIL(qPrintable(QStringLiteral("Code %1, Tipp %2: %3 gut, %4 richtig")
+                               .arg(kern::ziffern_text(code, 4), kern::ziffern_text(tipps[x].data(), 4))
+                               .arg(gut)
+                               .arg(richtig)));
+      }
+    }
+  }
+
+  // Guesses and codes of any digit, 9 included, on a fixed sample: most pairs drawn from a few
+  // digits, so that repeats (up to every position one digit) are common.
+  void schneller_bewerter_stichprobe_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("paare");
+    QTest::newRow("6 Ziffern") << 6 << 2'000'000;
+    QTest::newRow("4 Ziffern") << 4 << 500'000;
+  }
+
+  void schneller_bewerter_stichprobe() {
+    QFETCH(int, n);
+    QFETCH(int, paare);
+    std::mt19937 zufall(33);
+    for (int i = 0; i < paare; ++i) {
+      const int vorrat = std::array{1, 2, 3, 10}[zufall() % 4];
+      qint32 ziffer[10];
+      std::iota(ziffer, ziffer + 10, 0);
+      std::shuffle(ziffer, ziffer + 10, zufall);
+      qint32 code[kern::STELLEN], tipp[kern::STELLEN];
+      for (int p = 0; p < kern::STELLEN; ++p) {
+        code[p] = ziffer[zufall() % vorrat];
+        tipp[p] = ziffer[zufall() % vorrat];
+      }
+      qint32 gut = 0, richtig = 0;
+      kern::bewerten(code, tipp, n, gut, richtig);
+      const kern::Muster mc = kern::muster(code, n), mt = kern::muster(tipp, n);
+      if (kern::richtig(mt, mc) != richtig || kern::gemeinsam(mt, mc) - richtig != gut)
+        QFAIL(qPrintable(QStringLiteral("Code %1, Tipp %2: %3 gut, %4 richtig")
+                             .arg(kern::ziffern_text(code, 6), kern::ziffern_text(tipp, 6))
+                             .arg(gut)
+                             .arg(richtig)));
+    }
+  }
+
+  // The choice among equals alone, each case in every order of its guesses.
+  void unter_gleichen_data() {
+    QTest::addColumn<Gewogen>("gewogen");
+    QTest::addColumn<QList<int>>("moeglich");
+    QTest::addColumn<int>("gewaehlt");
+    QTest::newRow("die meisten Bits") << Gewogen{{5, 2.0}, {3, 1.5}, {8, 1.99}} << QList<int>{} << 5;
+    QTest::newRow("gleich: der kleinste") << Gewogen{{7, 2.0}, {3, 2.0}, {5, 2.0}, {1, 1.0}} << QList<int>{} << 3;
+    QTest::newRow("um weniger als 1e-9 verschieden ist gleich")
+        << Gewogen{{7, 2.0}, {3, 2.0 - 5e-10}} << QList<int>{} << 3;
+    QTest::newRow("um mehr als 1e-9 verschieden nicht") << Gewogen{{7, 2.0}, {3, 2.0 - 2e-9}} << QList<int>{} << 7;
+    QTest::newRow("gemessen an den meisten Bits")
+        << Gewogen{{1, 2.0}, {2, 2.0 + 0.8e-9}, {3, 2.0 + 1.6e-9}} << QList<int>{} << 2;
+    QTest::newRow("ein möglicher Code vor dem kleineren") << Gewogen{{3, 2.0}, {7, 2.0}} << QList<int>{7} << 7;
+    QTest::newRow("ein möglicher Code nur unter gleichen") << Gewogen{{7, 2.0}, {3, 1.9}} << QList<int>{3} << 7;
+    QTest::newRow("unter möglichen Codes der kleinste")
+        << Gewogen{{900000, 2.0}, {84, 2.0}, {40, 2.0}, {1, 2.0}} << QList<int>{84, 40} << 40;
+    QTest::newRow("ein Tipp") << Gewogen{{123456, 0.0}} << QList<int>{} << 123456;
+  }
+
+  void unter_gleichen() {
+    QFETCH(Gewogen, gewogen);
+    QFETCH(QList<int>, moeglich);
+    QFETCH(int, gewaehlt);
+    const QSet<int> codes(moeglich.begin(), moeglich.end());
+    auto koennte = [&codes](quint32 zahl) { return codes.contains(int(zahl)); };
+    std::vector<int> reihe(gewogen.size());
+    std::iota(reihe.begin(), reihe.end(), 0);
+    do {
+      std::vector<kern::Gewogen> g;
+      for (int i : reihe) g.push_back({quint32(gewogen[i].first), gewogen[i].second});
+      const std::optional<quint32> wahl = kern::unter_gleichen(g, koennte);
+      QVERIFY(wahl);
+      QCOMPARE(int(*wahl), gewaehlt);
+    } while (std::next_permutation(reihe.begin(), reihe.end()));
+    QVERIFY(!kern::unter_gleichen({}, koennte));
   }
 };
 
