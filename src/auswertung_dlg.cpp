@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
 #include "kern/Regeln.h"
 #include "kern/Vergleich.h"
@@ -259,7 +261,6 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     tbl_analyse->setItem(r, c, z);
   };
   const QLocale zahlen = zahlen_der_sprache();
-  erwartet = kern::erwartete_bits(menge, versuche);
   for (int r = 0; r < versuche.size(); ++r) {
     const kern::Versuch& v = versuche[r];
     const kern::Analysezeile& z = a.zeilen[r];
@@ -272,7 +273,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
     zelle(r, SpNachher, zahlen.toString(z.nachher));
     zelle(r, SpBits, bits ? zahlen.toString(*bits, 'f', 2) : QStringLiteral("–"));
     zelle(r, SpKoennte, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
-    zelle(r, SpErwartet, erwartet[r] ? zahlen.toString(*erwartet[r], 'f', 2) : QStringLiteral("–"));
+    zelle(r, SpErwartet, NOCH_NICHT);
     zelle(r, SpTipp, NOCH_NICHT, false);
     zelle(r, SpTippBits, NOCH_NICHT);
     zelle(r, SpUrteil, NOCH_NICHT, false);
@@ -347,26 +348,44 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
                     zeilen * tbl_analyse->verticalHeader()->defaultSectionSize() + tbl_analyse->frameWidth() * 2;
   tbl_analyse->setMinimumSize(breite, std::min(hoehe, 520));
 
-  // The hint's guesses in a thread of their own: each may take some tens of milliseconds.
   mit_code = code != nullptr;
   this->gewonnen = gewonnen;
-  offen = int(versuche.size()) + (mit_code ? 1 : 0);
-  qint32 gesucht[kern::STELLEN] = {};
+  offen = int(versuche.size()) + 1 + (mit_code ? 1 : 0);
   if (code) std::copy(code, code + kern::STELLEN, gesucht);
-  arbeit = std::jthread([this, menge, versuche, gesucht, mit = mit_code](std::stop_token halt) {
-    for (int r = 0; r < versuche.size() && !halt.stop_requested(); ++r) {
-      const std::optional<kern::Tipp> t = kern::tipp(menge, versuche.mid(0, r));
-      QMetaObject::invokeMethod(
-          this, [this, r, t] { tipp_zeigen(r, t); }, Qt::QueuedConnection);
-    }
-    if (mit && !halt.stop_requested()) {
-      const std::optional<int> n = kern::rechner_versuche(menge, gesucht, RECHNER_HOECHSTENS, halt);
-      if (!halt.stop_requested())
+  // The work starts once the table has been painted, so that it does not hold the painting up.
+  tbl_analyse->viewport()->installEventFilter(this);
+}
+
+bool Tdlg_analyse::eventFilter(QObject* o, QEvent* e) {
+  if (o == tbl_analyse->viewport() && e->type() == QEvent::Paint && !gestartet) {
+    gestartet = true;
+    QTimer::singleShot(0, this, &Tdlg_analyse::arbeit_starten);
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void Tdlg_analyse::arbeit_starten() {
+  if (geschlossen) return;
+  // In a thread of its own: the hint's guess at a point may take some tens of milliseconds.
+  laeuft = true;
+  arbeit = std::jthread(
+      [this, menge = menge, versuche = versuche, mit = mit_code, code = std::to_array(gesucht)](std::stop_token halt) {
+        const QList<std::optional<double>> bits = kern::erwartete_bits(menge, versuche);
         QMetaObject::invokeMethod(
-            this, [this, n] { rechner_zeigen(n); }, Qt::QueuedConnection);
-    }
-    fertig = true;
-  });
+            this, [this, bits] { erwartet_zeigen(bits); }, Qt::QueuedConnection);
+        for (int r = 0; r < versuche.size() && !halt.stop_requested(); ++r) {
+          const std::optional<kern::Tipp> t = kern::tipp(menge, versuche.mid(0, r));
+          QMetaObject::invokeMethod(
+              this, [this, r, t] { tipp_zeigen(r, t); }, Qt::QueuedConnection);
+        }
+        if (mit && !halt.stop_requested()) {
+          const std::optional<int> n = kern::rechner_versuche(menge, code.data(), RECHNER_HOECHSTENS, halt);
+          if (!halt.stop_requested())
+            QMetaObject::invokeMethod(
+                this, [this, n] { rechner_zeigen(n); }, Qt::QueuedConnection);
+        }
+        laeuft = false;
+      });
 }
 
 Tdlg_analyse::~Tdlg_analyse() {
@@ -378,8 +397,17 @@ bool Tdlg_analyse::gefuellt() const { return offen == 0; }
 
 void Tdlg_analyse::done(int r) {
   // Nobody reads what is still to come.
+  geschlossen = true;
   arbeit.request_stop();
   QDialog::done(r);
+}
+
+void Tdlg_analyse::erwartet_zeigen(const QList<std::optional<double>>& bits) {
+  erwartet = bits;
+  const QLocale zahlen = zahlen_der_sprache();
+  for (int r = 0; r < bits.size(); ++r)
+    tbl_analyse->item(r, SpErwartet)->setText(bits[r] ? zahlen.toString(*bits[r], 'f', 2) : QStringLiteral("–"));
+  if (--offen == 0) Q_EMIT alles_gefuellt();
 }
 
 void Tdlg_analyse::tipp_zeigen(int r, const std::optional<kern::Tipp>& t) {

@@ -99,16 +99,21 @@ class Tdlg_analyse : public QDialog {
 
   // Whether every row's best guess and the hint's game have arrived.
   bool gefuellt() const;
-  // Whether the thread that works them out has ended.
-  bool rechnet() const { return !fertig.load(); }
+  // Whether the thread that works them out is at work.
+  bool rechnet() const { return laeuft.load(); }
 
   void done(int r) override;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  Q_SIGNALS:
   void alles_gefuellt();
 
  private:
   void btn_zeigenClick();
+  void arbeit_starten();
+  void erwartet_zeigen(const QList<std::optional<double>>& bits);
   void tipp_zeigen(int r, const std::optional<kern::Tipp>& t);
   void rechner_zeigen(std::optional<int> versuche);
 
@@ -117,10 +122,13 @@ class Tdlg_analyse : public QDialog {
   QList<std::optional<double>> erwartet;
   QList<bool> koennte;
   quint64 moeglich = 0;
+  qint32 gesucht[kern::STELLEN] = {};
   bool mit_code = false;
   bool gewonnen = false;
-  int offen = 0;  // rows and results still to come
-  std::atomic<bool> fertig = false;
+  int offen = 0;  // results still to come
+  bool gestartet = false;
+  bool geschlossen = false;
+  std::atomic<bool> laeuft = false;
   // Last, so that it is stopped and joined before anything it posts to goes.
   std::jthread arbeit;
 };

@@ -157,8 +157,9 @@ class TstVergleich : public QObject {
                           .arg(*n));
   }
 
-  // The window is there at once with what the score did and what each guess was expected to tell;
-  // the hint's guesses and its own game follow, each once, as they are worked out.
+  // The window is there at once with what the score did; what each guess was expected to tell,
+  // the hint's guesses and its own game follow, each once, as they are worked out after the
+  // table has been painted.
   void fuellt_nach_und_nach() {
     const qint32 code[6] = {4, 1, 8, 0, 6, 3};
     const QList<kern::Versuch> vs = fuenfzehn(code);
@@ -168,7 +169,8 @@ class TstVergleich : public QObject {
     QCOMPARE(offen(&d, 15), 15);
     QVERIFY(!d.gefuellt());
     for (int r = 0; r < 15; ++r) {
-      QVERIFY(zelle(&d, r, A::SpErwartet).contains(u','));
+      QVERIFY(zelle(&d, r, A::SpBits).contains(u','));
+      QCOMPARE(zelle(&d, r, A::SpErwartet), QStringLiteral("…"));
       QCOMPARE(zelle(&d, r, A::SpUrteil), QStringLiteral("…"));
     }
     QVERIFY2(d.lbl_rechner->text().contains(QStringLiteral("wird ausgerechnet")), qPrintable(d.lbl_rechner->text()));
@@ -177,21 +179,26 @@ class TstVergleich : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(d.gefuellt(), 60000);
     QCOMPARE(fertig.count(), 1);
     QCOMPARE(offen(&d, 15), 0);
+    const QList<std::optional<double>> bits = kern::erwartete_bits(menge, vs);
     for (int r : {0, 1, 7, 14}) {
       const std::optional<kern::Tipp> t = kern::tipp(menge, vs.mid(0, r));
       QVERIFY(t);
       QCOMPARE(zelle(&d, r, A::SpTipp), als_text(t->code, 6));
+      QCOMPARE(zelle(&d, r, A::SpErwartet), bits_text(*bits[r]));
     }
     QVERIFY2(d.lbl_rechner->text().endsWith(QStringLiteral("Sie fanden ihn in 15 Versuchen nicht.")),
              qPrintable(d.lbl_rechner->text()));
     QTRY_VERIFY(!d.rechnet());
   }
 
-  // Closing the window stops the work: the thread ends without filling the rest.
+  // Closing the window stops the work: once it is under way, the thread ends without filling the
+  // rest.
   void schliessen_waehrend_des_fuellens() {
     const qint32 code[6] = {4, 1, 8, 0, 6, 3};
     auto* d = new Tdlg_analyse({6, true}, fuenfzehn(code), code, false, f);
     d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d));
+    QTRY_VERIFY_WITH_TIMEOUT(d->rechnet(), 5000);
     d->reject();
     QTRY_VERIFY_WITH_TIMEOUT(!d->rechnet(), 5000);
     QCoreApplication::processEvents();
