@@ -11,7 +11,7 @@ PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations
           libqt6network6 libgl-dev fonts-dejavu-core zlib1g-dev \
           xvfb openbox x11-utils pkg-config libxcb1-dev libxcb-xtest0-dev \
           desktop-file-utils appstream man-db qt6-gtk-platformtheme \
-          at-spi2-core dbus-daemon python3-pyatspi libxtst6 weston qt6-wayland
+          at-spi2-core dbus-daemon dbus-bin python3-pyatspi libxtst6 weston qt6-wayland orca
 
 .PHONY: all run test deps build clean bench test-asan fuzz deb
 

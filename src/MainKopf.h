@@ -106,7 +106,8 @@ class Tfrm_main : public QMainWindow {
   QAction* Speichern1 = nullptr;
 
   QString panel_text(int panel) const;
-  // What a reader hears for row r's caption: "Spiel 1", or with its guess and counts once scored.
+  // What a reader hears for row r's caption: "Spiel 1", or once scored with its guess, its counts
+  // and the guesses then left.
   QString reihe_gesprochen(int r) const;
 
   // --- operations -------------------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -166,7 +167,13 @@ QString Tfrm_main::reihe_gesprochen(int r) const {
   QStringList ziffern;
   for (const QLineEdit* e : edt_sp[r])
     if (!e->isHidden()) ziffern << e->text();
-  return tr("%1: %2, gut %3, richtig %4").arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text());
+  // And the guesses left after it, which a sighted player counts off the empty rows above.
+  const qint64 n = std::max<qint64>(0, qint64(spiele) - r - 1);
+  return tr("%1: %2, gut %3, richtig %4").arg(spiel, ziffern.join(u' '), edt_w[r]->text(), edt_s[r]->text()) +
+         QStringLiteral(", ") +
+         (n == 0   ? tr("kein Versuch mehr")
+          : n == 1 ? tr("noch 1 Versuch")
+                   : tr("noch %1 Versuche").arg(n));
 }
 
 void Tfrm_main::zug_ansagen(quint32 r) {
@@ -174,12 +181,28 @@ void Tfrm_main::zug_ansagen(quint32 r) {
   lbl_spiel[r]->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+void nicht_melden(QAccessibleEvent*) {}
+}  // namespace
+
 void Tfrm_main::spielfeld_leeren() {
+  // Cell by cell, a full board told a screen reader some 240 times of a text removed, a caret
+  // moved and a selection changed: its queue flooded and it fell silent for up to a minute after
+  // each game, losing the keys pressed meanwhile. The cells are emptied unheard; each row that
+  // held something is told once, by its caption.
+  QList<int> gefuellt;
+  for (int r = 0; r < REIHEN; ++r)
+    if (std::any_of(std::begin(edt_sp[r]), std::end(edt_sp[r]), [](QLineEdit* e) { return !e->text().isEmpty(); }) ||
+        !edt_w[r]->text().isEmpty() || !edt_s[r]->text().isEmpty())
+      gefuellt << r;
+  const QAccessible::UpdateHandler vorher = QAccessible::installUpdateHandler(nicht_melden);
   for (int r = 0; r < REIHEN; ++r) {
     for (QLineEdit* e : edt_sp[r]) e->clear();
     edt_w[r]->clear();
     edt_s[r]->clear();
   }
+  QAccessible::installUpdateHandler(vorher);
+  for (int r : gefuellt) lbl_spiel[r]->setAccessibleName(reihe_gesprochen(r));
   StatusPanel[1]->setText(QStringLiteral("00:00:00"));
 }
 

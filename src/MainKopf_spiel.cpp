@@ -58,6 +58,8 @@ void Tfrm_main::act_spielExecute(QObject*) {
   meldung_info(kern::ende_text(z.ausgang, gesucht, ziffern));
   spiel_aktiv = false;
   act_neuExecute(this);
+  // The reader's next word is the new game's first row, not the emptied row of the last guess.
+  zug_ansagen(0);
   if (z.ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
 }
 

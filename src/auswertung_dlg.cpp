@@ -1,5 +1,7 @@
 #include "auswertung_dlg.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -128,7 +130,9 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   auto wertfeld = [this](const char* name) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(name));
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Tab stops at each figure, so a screen reader speaks it with its caption, the label's buddy.
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    l->setFocusPolicy(Qt::TabFocus);
     return l;
   };
   lbl_gewonnen = wertfeld("lbl_gewonnen");
@@ -168,14 +172,25 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   stapel->addWidget(pnt_zuege);
   stapel->addStretch(1);
   stapel->addLayout(knoepfe);
-  setTabOrder(cmb_spielart, btn_loeschen);
-  setTabOrder(btn_loeschen, btn_schliessen);
+  QWidget* const folge[] = {cmb_spielart,    lbl_gewonnen, lbl_mit_tipp, lbl_verloren,  lbl_serie,
+                            lbl_beste_serie, lbl_bestzeit, btn_loeschen, btn_schliessen};
+  for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 
   qsizetype start = 0;
   for (qsizetype i = 0; i < eintraege.size(); ++i)
     if (eintraege[i].first == aktuell) start = i;
   cmb_spielart->setCurrentIndex(int(start));
   connect(cmb_spielart, &QComboBox::currentIndexChanged, this, &Tdlg_statistik::anzeigen);
+  // A reader hears no change of the value (see anzeigen): the item the keys chose is announced as
+  // focused, as in the open list.
+  connect(cmb_spielart, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!cmb_spielart->hasFocus() || i < 0) return;
+    QAccessibleInterface* liste = QAccessible::queryAccessibleInterface(cmb_spielart->view());
+    QAccessibleInterface* eintrag = liste && liste->tableInterface() ? liste->tableInterface()->cellAt(i, 0) : nullptr;
+    if (!eintrag) return;
+    QAccessibleEvent fokus(eintrag, QAccessible::Focus);
+    QAccessible::updateAccessibility(&fokus);
+  });
   anzeigen();
   cmb_spielart->setFocus();
 }
@@ -191,6 +206,9 @@ void Tdlg_statistik::anzeigen() {
   lbl_beste_serie->setText(QString::number(s.beste_serie));
   lbl_bestzeit->setText(s.bestzeit ? kern::bestzeit_text(*s.bestzeit) : QStringLiteral("–"));
   pnt_zuege->zeigen(s, art.spiele);
+  // A reader takes a combo box's value from its selected item, which Qt does not offer it: it
+  // would say only "Spielart". The description it speaks when the box takes the focus.
+  cmb_spielart->setAccessibleDescription(cmb_spielart->currentText());
 }
 
 void Tdlg_statistik::btn_loeschenClick() {

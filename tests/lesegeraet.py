@@ -274,8 +274,8 @@ class Lesegeraet(unittest.TestCase):
         self.assertEqual(felder, ["Ziffer %d" % i for i in range(1, 7)])
         self.assertIn("OK", namen)
 
-    # After a scored guess the player hears it, with both counts, without another key; and the
-    # next guess is one Ctrl+A away from where the focus landed.
+    # After a scored guess the player hears it, with both counts and the guesses left, without
+    # another key; and the next guess is one Ctrl+A away from where the focus landed.
     def test_3_ansage_nach_einem_zug(self):
         self.fenster("Zahlfuchs")
         self.tasten.taste("a", ["Control_L"])
@@ -288,7 +288,7 @@ class Lesegeraet(unittest.TestCase):
         self.assertRegex(tipp, r"^\d( \d){5}$")
         del self.fokus[:]
         self.tasten.taste("Return")
-        muster = re.compile(r"Spiel 0: %s, gut (\d), richtig (\d)" % tipp)
+        muster = re.compile(r"Spiel 0: %s, gut (\d), richtig (\d), noch 14 Versuche" % tipp)
         gehoert = bis(lambda: [n for n in self.fokus if muster.fullmatch(n)])
         self.assertTrue(gehoert, "Gehört wurde: %r" % self.fokus)
         # The counts spoken are those the board shows.

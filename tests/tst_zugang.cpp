@@ -131,11 +131,11 @@ class TstZugang : public QObject {
     QCOMPARE(f->lbl_spiel[0]->grab().toImage() == mit_fokus, false);
     f->lbl_spiel[0]->setFocus();
     QVERIFY(QAccessible::queryAccessibleInterface(f->lbl_spiel[0])->state().focusable);
-    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0 0 6, gut 2, richtig 1"));
+    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0 0 6, gut 2, richtig 1, noch 14 Versuche"));
     QVERIFY(im_baum(f, f->lbl_spiel[0]));
     // In a four-digit game the hidden positions are not spoken; a new game empties the row again.
     f->spielfeld_zeigen(true, false);
-    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0, gut 2, richtig 1"));
+    QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0: 2 1 1 0, gut 2, richtig 1, noch 14 Versuche"));
     f->spiel_aktiv = false;
     f->act_neuExecute(nullptr);
     QCOMPARE(hoeren(f->lbl_spiel[0]).name, QStringLiteral("Spiel 0"));
@@ -145,6 +145,29 @@ class TstZugang : public QObject {
     QCOMPARE(hoeren(f->lbl_spiel[7]).name, QStringLiteral("Spiel 7"));
     QCOMPARE(hoeren(f->lbl_spiel[14]).name, QStringLiteral("Spiel 14"));
     QCOMPARE(f->lbl_spiel[7]->objectName(), QStringLiteral("lpl_spiel_7"));
+  }
+
+  // A scored row also says how many guesses were left after it.
+  void versuche_uebrig_data() {
+    QTest::addColumn<int>("spiele");
+    QTest::addColumn<int>("reihe");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("erster von 15") << 15 << 0 << "noch 14 Versuche";
+    QTest::newRow("vorletzter von 15") << 15 << 13 << "noch 1 Versuch";
+    QTest::newRow("letzter von 15") << 15 << 14 << "kein Versuch mehr";
+    QTest::newRow("erster von 12") << 12 << 0 << "noch 11 Versuche";
+    QTest::newRow("letzter von 12") << 12 << 11 << "kein Versuch mehr";
+  }
+  void versuche_uebrig() {
+    QFETCH(int, spiele);
+    QFETCH(int, reihe);
+    QFETCH(QString, rest);
+    f->spiele = spiele;
+    for (QLineEdit* e : f->edt_sp[reihe]) e->setText(QStringLiteral("3"));
+    f->edt_w[reihe]->setText(QStringLiteral("1"));
+    f->edt_s[reihe]->setText(QStringLiteral("0"));
+    QCOMPARE(hoeren(f->lbl_spiel[reihe]).name,
+             QStringLiteral("Spiel %1: 3 3 3 3 3 3, gut 1, richtig 0, %2").arg(reihe).arg(rest));
   }
 
   // Every cell of the board has a name of its own; the object names stay as they are.

@@ -982,6 +982,18 @@ The digits were</translation>
         <source>%1 beendete Spiele konnten nicht in die Statistik geschrieben werden.</source>
         <translation>%1 finished games could not be written to the statistics.</translation>
     </message>
+    <message>
+        <source>kein Versuch mehr</source>
+        <translation>no guesses left</translation>
+    </message>
+    <message>
+        <source>noch 1 Versuch</source>
+        <translation>1 guess left</translation>
+    </message>
+    <message>
+        <source>noch %1 Versuche</source>
+        <translation>%1 guesses left</translation>
+    </message>
 </context>
 <context>
     <name>Tfrm_rechner</name>
