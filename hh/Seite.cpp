@@ -38,6 +38,8 @@ class OhneQuellen : public QTextDocument {
 Seite::Seite(QWidget* parent) : QTextBrowser(parent) {
   setOpenLinks(true);
   setOpenExternalLinks(false);
+  // The arrow keys move a caret through the page, which a screen reader follows line by line.
+  setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
 }
 
 bool Seite::zeigbar(const QByteArray& html, QString* titel) {

@@ -104,6 +104,8 @@ class Orca:
                 fertig.append(tuple(self._offen))
             m = EINTRAG.match(z)
             self._offen = [int(m[1]) * 3600 + int(m[2]) * 60 + float(m[3]), m[4]] if m else None
+            if not m and z:
+                fertig.append((None, z))
         # Orca writes an entry whole, so one that is complete as it stands is taken now: the last
         # sentence before a quiet spell would wait for the next entry otherwise.
         if self._offen and not self._rest and SATZ.match(self._offen[1]):
@@ -369,6 +371,58 @@ class Vorleser(unittest.TestCase):
             if warten(lambda: any(s.startswith("Zahlfuchs frame") for s in self.gehoert_seit(n)), 5):
                 return
 
+    # A help page from its start: F1, another topic, Tab onto the page: the reader is at its
+    # heading, say-all reads from there, and the caret keys read line by line.
+    def test_3_hilfe(self):
+        self.mitschrift.append("# Hilfe")
+        # The viewer opens with the focus in its list of topics.
+        self.druecken("F1", hoeren=r"^List with \d+ items")
+        self.addCleanup(self.hilfe_schliessen)
+        thema = self.druecken("Down", hoeren=r"^(\w[^.]*)\.$")[1]
+        # Orca takes the focus on the page without a word (its caret event comes first); its log
+        # says when it is there.
+        n = len(self.orca.protokolliert)
+        self.druecken("Tab")
+        seite = re.compile(r"^ORCA: Changing locusOfFocus from .* to \[label \| %s\]" % re.escape(thema))
+        self.assertTrue(warten(lambda: self.orca.saetze() and any(seite.match(e) for e in self.orca.protokolliert[n:])),
+                        "Der Fokus kam nicht auf die Seite")
+        n = len(self.orca.protokolliert)
+        self.assertEqual(self.druecken("KP_Add", hoeren=r"^(.*\S)")[1], thema)
+        # Say-all leaves the caret where it stopped, at the end; once Orca has taken that move in,
+        # Ctrl+Home takes it back to the heading. Ctrl is held until Orca has seen it: a Home it
+        # takes without Ctrl it reads as a move to the line's start, one character.
+        def ende_genommen():
+            eintraege = self.orca.protokolliert[n:]
+            ende = [i for i, e in enumerate(eintraege) if e.startswith("VORLESER: say-all zu Ende")]
+            return ende and any(e.startswith("OBJECT EVENT: object:text-caret-moved") for e in eintraege[ende[0]:])
+        self.assertTrue(warten(lambda: self.orca.saetze() is not None and ende_genommen()), "Say-all endet nicht")
+        self.mit_gehaltener_taste("Control_L", "Home", hoeren=r"^" + re.escape(thema))
+        zeile = self.druecken("Down", hoeren=r"^(.*\w.*\S)")[1]
+        self.assertNotEqual(zeile, thema)
+        self.druecken("Prior", hoeren=r"^" + re.escape(thema))
+
+    def mit_gehaltener_taste(self, halten, taste, hoeren):
+        """Holds `halten` down until Orca has taken its press, then presses `taste` as druecken does."""
+        t = self.tasten
+        n = len(self.orca.protokolliert)
+        t.xt.XTestFakeKeyEvent(t.d, t.code(halten), 1, 0)
+        t.x.XSync(t.d, 0)
+        try:
+            gesehen = "PROCESS ATSPI_KEY_PRESSED_EVENT: '%s'" % halten
+            self.assertTrue(warten(lambda: self.orca.saetze() is not None
+                                   and any(gesehen in e for e in self.orca.protokolliert[n:])),
+                            "Orca hat %s nicht gesehen" % halten)
+            m = self.druecken(taste, hoeren=hoeren)
+            self.mitschrift[-1] = halten + "+" + self.mitschrift[-1]
+            return m
+        finally:
+            t.xt.XTestFakeKeyEvent(t.d, t.code(halten), 0, 0)
+            t.x.XSync(t.d, 0)
+
+    def hilfe_schliessen(self):
+        n = len(self.orca.saetze())
+        self.tasten.taste("F4", ["Alt_L"])
+        warten(lambda: any(s.startswith("Zahlfuchs frame") for s in self.gehoert_seit(n)), 10)
 
 def main():
     Vorleser.zahlfuchs = sys.argv.pop(1)

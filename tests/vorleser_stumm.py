@@ -43,3 +43,4 @@ class SpeechServer(speechserver.SpeechServer):
         if zuletzt:
             zuletzt.currentOffset = zuletzt.endOffset
             progressCallback(zuletzt.copy(), speechserver.SayAllContext.COMPLETED)
+        debug.println(debug.LEVEL_INFO, "VORLESER: say-all zu Ende", True)
