@@ -219,7 +219,7 @@ class TstZugang : public QObject {
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("Spiel eingeben"));
     for (int i = 0; i < dialog->childCount(); ++i) gelesen << dialog->child(i)->text(QAccessible::Name);
-    QCOMPARE(gelesen, (QStringList{"Ziffern", "OK", "Hilfe", "Abbrechen", "Reset"}));
+    QCOMPARE(gelesen, (QStringList{"Ziffern", "OK", "Hilfe", "Abbrechen", "Reset", "Prüfen"}));
     QVERIFY(im_baum(dlg_spiel, dlg_spiel->spe_zahl[0]));
     // Under the mouse, a reader finds no tile either: the surface answers instead.
     QLabel* kachel = dlg_spiel->kacheln[Tdlg_spiel::Mitte][3];
