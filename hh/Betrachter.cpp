@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QResource>
+#include <QScreen>
 #include <QSplitter>
 
 #include "Pruefung.h"
@@ -65,7 +66,7 @@ Betrachter::Betrachter(QWidget* parent) : QMainWindow(parent) {
   // Straight in the window: a container around it would be one more unnamed part to a reader.
   teiler->setContentsMargins(4, 4, 4, 4);
   setCentralWidget(teiler);
-  resize(800, 560);
+  erste_platzierung();
 
   connect(themen, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
     if (item) thema_zeigen(item->data(NUMMER).toInt());
@@ -77,6 +78,24 @@ Betrachter::Betrachter(QWidget* parent) : QMainWindow(parent) {
     if (name.isEmpty() && themen->currentItem()) name = themen->currentItem()->text();
     seite->setAccessibleName(name);
   });
+}
+
+void Betrachter::erste_platzierung() {
+  const QSize gewuenscht(800, 560);
+  const QScreen* schirm = screen();
+  if (!schirm) {
+    resize(gewuenscht);
+    return;
+  }
+  // The frame is known only once the window manager has framed the window: room for a usual one.
+  const QMargins rahmen(8, 32, 8, 8);
+  const QRect frei = schirm->availableGeometry();
+  const QSize groesse = gewuenscht.boundedTo(frei.size().shrunkBy(rahmen)).expandedTo(minimumSizeHint());
+  resize(groesse);
+  QRect aussen(QPoint(), groesse.grownBy(rahmen));
+  aussen.moveCenter(frei.center());
+  aussen.moveTopLeft(QPoint(std::max(aussen.left(), frei.left()), std::max(aussen.top(), frei.top())));
+  move(aussen.topLeft() + QPoint(rahmen.left(), rahmen.top()));
 }
 
 Betrachter::~Betrachter() {
@@ -146,7 +165,9 @@ bool Betrachter::datei_laden(const QString& pfad) {
 }
 
 void Betrachter::kontexte_lesen() {
-  // Lines "number=topic"; '#' starts a comment. A line that says anything else is passed over.
+  // Lines "number=topic" or "number=topic@place", the place being an anchor of the page; '#'
+  // starts a comment. A line that says anything else is passed over.
+  static const QRegularExpression anker(QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*$"));
   kontexte.clear();
   QFile f(QStringLiteral(":%1/hilfe/kontexte.txt").arg(wurzel));
   if (!f.open(QIODevice::ReadOnly) || f.size() > KONTEXTE_HOECHSTENS) return;
@@ -154,10 +175,17 @@ void Betrachter::kontexte_lesen() {
     if (const qsizetype kommentar = zeile.indexOf('#'); kommentar >= 0) zeile.truncate(kommentar);
     const QList<QByteArray> teile = zeile.split('=');
     if (teile.size() != 2) continue;
+    const QList<QByteArray> ziel = teile[1].split('@');
+    if (ziel.size() > 2) continue;
+    Ziel z;
     bool ok_kontext = false, ok_thema = false;
     const int kontext = teile[0].trimmed().toInt(&ok_kontext);
-    const int thema = teile[1].trimmed().toInt(&ok_thema);
-    if (ok_kontext && ok_thema) kontexte.insert(kontext, thema);
+    z.thema = ziel[0].trimmed().toInt(&ok_thema);
+    if (ziel.size() == 2) {
+      z.anker = QString::fromLatin1(ziel[1].trimmed());
+      if (!anker.match(z.anker).hasMatch()) continue;
+    }
+    if (ok_kontext && ok_thema) kontexte.insert(kontext, z);
   }
 }
 
@@ -165,7 +193,11 @@ void Betrachter::thema_zeigen(int nummer) {
   if (datei.isEmpty()) return;
   const auto pfad = [this](int n) { return QStringLiteral(":%1%2/%3.html").arg(wurzel, ordner).arg(n); };
   int thema = nummer;
-  if (!QFile::exists(pfad(thema)) && kontexte.contains(nummer)) thema = kontexte.value(nummer);
+  QString anker;
+  if (!QFile::exists(pfad(thema)) && kontexte.contains(nummer)) {
+    thema = kontexte.value(nummer).thema;
+    anker = kontexte.value(nummer).anker;
+  }
   if (!QFile::exists(pfad(thema))) {
     const QSignalBlocker still(themen);
     themen->setCurrentItem(nullptr);
@@ -174,7 +206,9 @@ void Betrachter::thema_zeigen(int nummer) {
                                             .arg(nummer));
     return;
   }
-  seite->setSource(QUrl(QStringLiteral("qrc:%1%2/%3.html").arg(wurzel, ordner).arg(thema)));
+  QUrl ziel(QStringLiteral("qrc:%1%2/%3.html").arg(wurzel, ordner).arg(thema));
+  if (!anker.isEmpty()) ziel.setFragment(anker);
+  seite->setSource(ziel);
 }
 
 void Betrachter::keine_nummer(const QString& text) {

@@ -42,10 +42,17 @@ class Betrachter : public QMainWindow {
   QString meldung_html(const QString& ueberschrift, const QString& text) const;
   void seite_gewechselt(const QUrl& ziel);
   void kontexte_lesen();
+  // The first size and place: within the screen's free area, frame included, centred on it.
+  void erste_platzierung();
 
   QString datei;
-  QByteArray inhalt;         // the registered file: Qt reads from it for as long as it is registered
-  QString wurzel;            // where the file's pages appear among the resources
-  QHash<int, int> kontexte;  // numbers without a page of their own, and the topic each shows
-  QString ordner;            // the folder of the pages shown, inside the file
+  QByteArray inhalt;  // the registered file: Qt reads from it for as long as it is registered
+  QString wurzel;     // where the file's pages appear among the resources
+  // Numbers without a page of their own, and the topic each shows, with a place in it or none.
+  struct Ziel {
+    int thema = 0;
+    QString anker;
+  };
+  QHash<int, Ziel> kontexte;
+  QString ordner;  // the folder of the pages shown, inside the file
 };

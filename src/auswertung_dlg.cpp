@@ -27,8 +27,9 @@
 
 namespace {
 
-// Both dialogs have the help topic of the two commands.
-constexpr int HILFE_KONTEXT = 105;
+// Each window's own part of the commands' help topic (the help file maps the numbers to them).
+constexpr int HILFE_STATISTIK = 51;
+constexpr int HILFE_ANALYSE = 52;
 
 Qt::WindowFlags dialograhmen() {
   return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -119,7 +120,7 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   setObjectName(QStringLiteral("dlg_statistik"));
   setWindowTitle(tr("Statistik"));
   setFont(fensterschrift());
-  hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
+  hilfe_setzen(this, HilfeArt::Kontext, HILFE_STATISTIK);
 
   cmb_spielart = new QComboBox(this);
   cmb_spielart->setObjectName(QStringLiteral("cmb_spielart"));
@@ -147,7 +148,8 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   zahlen->addRow(tr("Verloren:"), lbl_verloren);
   zahlen->addRow(tr("Siege in Folge, zurzeit:"), lbl_serie);
   zahlen->addRow(tr("Siege in Folge, längste Serie:"), lbl_beste_serie);
-  zahlen->addRow(tr("Bestzeit (nur Spiele mit Uhr):"), lbl_bestzeit);
+  // A win with the hint sets no best time; the caption says so, or its "–" looks like a fault.
+  zahlen->addRow(tr("Bestzeit (nur Spiele mit Uhr, ohne Tipp):"), lbl_bestzeit);
 
   pnt_zuege = new TSiegeNachZuegen(this);
 
@@ -229,7 +231,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   setObjectName(QStringLiteral("dlg_analyse"));
   setWindowTitle(tr("Analyse"));
   setFont(fensterschrift());
-  hilfe_setzen(this, HilfeArt::Kontext, HILFE_KONTEXT);
+  hilfe_setzen(this, HilfeArt::Kontext, HILFE_ANALYSE);
 
   const kern::Analyse a = kern::analysieren(menge, versuche);
   moeglich = a.jetzt_moeglich;
@@ -253,7 +255,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   lbl_spiel->setObjectName(QStringLiteral("lbl_spiel"));
 
   const QStringList spalten = {tr("Spiel"),
-                               tr("Tipp"),
+                               tr("Versuch"),
                                tr("gut"),
                                tr("richtig"),
                                tr("möglich vorher"),
@@ -317,6 +319,10 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
                    urteil_text(kern::Urteil::Schwach), urteil_text(kern::Urteil::Nichts)});
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
 
+  lbl_bits = new QLabel(tr("Bits: wie viel eine Wertung verraten hat. Jedes Bit halbiert die möglichen Codes."), this);
+  lbl_bits->setObjectName(QStringLiteral("lbl_bits"));
+  lbl_bits->setWordWrap(true);
+
   lbl_rechner = new QLabel(this);
   lbl_rechner->setObjectName(QStringLiteral("lbl_rechner"));
   lbl_rechner->setWordWrap(true);
@@ -351,6 +357,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   auto* stapel = new QVBoxLayout(this);
   stapel->addWidget(lbl_spiel);
   stapel->addWidget(tbl_analyse, 1);
+  stapel->addWidget(lbl_bits);
   stapel->addWidget(lbl_rechner);
   stapel->addLayout(unten);
   stapel->addLayout(fuss);

@@ -91,6 +91,7 @@ class Tdlg_analyse : public QDialog {
 
   QLabel* lbl_spiel;
   QTableWidget* tbl_analyse;
+  QLabel* lbl_bits;     // what the column "Bits" means
   QLabel* lbl_rechner;  // how the hint would have played a finished game
   QLabel* lbl_moeglich;
   QPushButton* btn_zeigen;

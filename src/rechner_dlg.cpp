@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -11,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include "kern/Regeln.h"
-#include "kern/Tipp.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Meldung.h"
@@ -19,18 +20,34 @@
 
 namespace {
 
-// The help topic of the Auswertung tab.
-constexpr int HILFE_KONTEXT = 105;
+// The window's part of the Auswertung tab's help topic (the help file maps the number to it).
+constexpr int HILFE_KONTEXT = 53;
 // Rows the window shows without scrolling.
 constexpr int SICHTBARE_ZEILEN = 8;
+
+// A score field: a typed digit takes the place of the one shown, however the focus came in (a new
+// row gets it from the program, not by Tab, and the caret would stand before the "0").
+class Wertfeld : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QSpinBox::focusInEvent(e);
+    selectAll();
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->text().size() == 1 && e->text().front().isDigit() && !lineEdit()->hasSelectedText()) selectAll();
+    QSpinBox::keyPressEvent(e);
+  }
+};
 
 }  // namespace
 
 Tfrm_rechner::Tfrm_rechner(const kern::Codemenge& menge, qint32 versuche, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      menge(menge),
-      hoechstens(std::max(versuche, 1)) {
+      rechner(menge, versuche) {
   setObjectName(QStringLiteral("frm_rechner"));
   setWindowTitle(tr("Rechner rät"));
   setFont(fensterschrift());
@@ -113,80 +130,70 @@ QList<QWidget*> Tfrm_rechner::Zeile::widgets() const {
   return {lbl_versuch, lbl_code, static_cast<QWidget*>(spe_gut), static_cast<QWidget*>(spe_richtig), btn_bewerten};
 }
 
-void Tfrm_rechner::btn_neuClick() {
-  zeilen_kuerzen(0);
-  stand_zeigen({});
-  raten();
-}
+void Tfrm_rechner::btn_neuClick() { zeigen(rechner.beginnen()); }
 
 void Tfrm_rechner::btn_bewertenClick(int k) {
-  if (k < 0 || k >= zeilen.size()) return;
-  Zeile& z = zeilen[k];
-  const std::pair<qint32, qint32> wertung{z.spe_gut->value(), z.spe_richtig->value()};
-  // An earlier row pressed again unchanged leaves the guesses after it standing.
-  if (k + 1 < zeilen.size() && z.wertung == wertung) return;
-  z.wertung = wertung;
-  zeilen_kuerzen(k + 1);
+  QList<kern::Wertung> gezeigt;
+  for (const Zeile& z : std::as_const(zeilen)) gezeigt << kern::Wertung{z.spe_gut->value(), z.spe_richtig->value()};
+  zeigen(rechner.bewerten(k, gezeigt));
+}
+
+void Tfrm_rechner::zeigen(const kern::Rechner::Schritt& schritt) {
+  using Folge = kern::Rechner::Folge;
+  const QList<kern::Rechner::Zeile>& liste = rechner.zeilen();
+  const qint32 n = rechner.menge().stellen();
+  if (schritt.folge == Folge::Unveraendert) return;
+  zeilen_kuerzen(schritt.behalten);
+  for (qsizetype k = zeilen.size(); k < liste.size(); ++k) zeile_anlegen(liste[k].code);
   stand_zeigen({});
-  if (wertung.second == menge.stellen()) {
-    // Taken for the code only if it could be: every score before it must be what it gives.
-    if (!menge.enthaelt(z.code) || !menge.passt(z.code, versuche(k))) {
-      widerspruch_zeigen();
+
+  const qsizetype k = schritt.zeile;
+  switch (schritt.folge) {
+    case Folge::Geraten:
+    case Folge::Unveraendert:
+      return;
+    case Folge::Gefunden: {
+      const QString code = kern::ziffern_text(liste[k].code, n);
+      stand_zeigen(k == 0 ? tr("Gefunden im ersten Versuch: %1").arg(code)
+                          : tr("Gefunden in %1 Versuchen: %2").arg(k + 1).arg(code));
+      btn_schliessen->setDefault(true);
+      // The focus goes to the result, so a screen reader speaks it.
+      lbl_stand->setFocus(Qt::OtherFocusReason);
       return;
     }
-    const QString code = kern::ziffern_text(z.code, menge.stellen());
-    stand_zeigen(k == 0 ? tr("Gefunden im ersten Versuch: %1").arg(code)
-                        : tr("Gefunden in %1 Versuchen: %2").arg(k + 1).arg(code));
-    btn_schliessen->setDefault(true);
-    lbl_stand->setFocus(Qt::OtherFocusReason);
-    return;
+    case Folge::Aufgegeben:
+      stand_zeigen(tr("Nach %1 Versuchen nicht gefunden. Prüfen Sie Ihre Bewertungen.").arg(liste.size()));
+      lbl_stand->setFocus(Qt::OtherFocusReason);
+      return;
+    case Folge::Widerspruch:
+      einwand(tr("Ihre Bewertungen passen zu keinem Code."),
+              tr("Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“."), k);
+      return;
+    case Folge::Unmoeglich:
+      einwand(tr("Unmögliche Bewertung in Versuch %1: gut und richtig zusammen höchstens %2.").arg(k + 1).arg(n),
+              tr("Korrigieren Sie sie und drücken Sie „Bewerten“."), k);
+      return;
+    case Folge::Zurueckgehalten:
+      einwand(tr("Die Bewertung von Versuch %1 wurde geändert, aber nicht bestätigt.").arg(k + 1),
+              tr("Drücken Sie dort „Bewerten“, oder stellen Sie die alte Bewertung wieder ein."), k);
+      return;
   }
-  raten();
 }
 
-QList<kern::Versuch> Tfrm_rechner::versuche(qsizetype anzahl) const {
-  QList<kern::Versuch> v;
-  for (qsizetype k = 0; k < anzahl; ++k) {
-    const Zeile& z = zeilen[k];
-    kern::Versuch w;
-    std::copy(z.code, z.code + kern::STELLEN, w.tipp);
-    w.gut = z.wertung->first;
-    w.richtig = z.wertung->second;
-    v << w;
-  }
-  return v;
-}
-
-void Tfrm_rechner::widerspruch_zeigen() {
-  const QString text = tr("Ihre Bewertungen passen zu keinem Code.");
-  const QString rat = tr("Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.");
+void Tfrm_rechner::einwand(const QString& text, const QString& rat, qsizetype k) {
   stand_zeigen(text + QLatin1Char(' ') + rat);
   meldung_info(text + QLatin1Char('\n') + rat);
   // Back to the keyboard here, whether or not the desktop hands the focus back by itself.
   activateWindow();
-  if (!zeilen.isEmpty()) {
-    zeilen.last().btn_bewerten->setDefault(true);
-    zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
-  }
-}
-
-void Tfrm_rechner::raten() {
-  const std::optional<kern::Tipp> t = kern::tipp(menge, versuche(zeilen.size()));
-  if (!t) {
-    widerspruch_zeigen();
-    return;
-  }
-  if (zeilen.size() >= hoechstens) {
-    stand_zeigen(tr("Nach %1 Versuchen nicht gefunden. Prüfen Sie Ihre Bewertungen.").arg(zeilen.size()));
-    zeilen.last().spe_gut->setFocus(Qt::OtherFocusReason);
-    return;
-  }
-  zeile_anlegen(t->code);
+  if (k < 0 || k >= zeilen.size()) return;
+  zeilen[k].btn_bewerten->setDefault(true);
+  zeilen[k].spe_gut->setFocus(Qt::OtherFocusReason);
+  flaeche->ensureWidgetVisible(zeilen[k].btn_bewerten);
 }
 
 void Tfrm_rechner::zeile_anlegen(const qint32 code[kern::STELLEN]) {
   const int k = int(zeilen.size());
-  const qint32 n = menge.stellen();
+  const qint32 n = rechner.menge().stellen();
   QWidget* innen = flaeche->widget();
   Zeile z;
   std::copy(code, code + kern::STELLEN, z.code);
@@ -202,14 +209,15 @@ void Tfrm_rechner::zeile_anlegen(const qint32 code[kern::STELLEN]) {
   z.lbl_code->setAccessibleName(beschreibung);
   z.lbl_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
   auto feld = [&](const char* art, const QString& zugang) {
-    auto* s = new QSpinBox(innen);
+    auto* s = new Wertfeld(innen);
     s->setObjectName(QString::fromLatin1(art) + name);
     s->setRange(0, n);
     s->setAccessibleName(zugang);
     s->setAccessibleDescription(beschreibung);
     return s;
   };
-  z.spe_gut = feld("spe_gut_", tr("gut"));
+  // A new guess takes the focus in its "gut" field: named with the guess, so a reader says it.
+  z.spe_gut = feld("spe_gut_", tr("%1, gut").arg(beschreibung));
   z.spe_richtig = feld("spe_richtig_", tr("richtig"));
   z.btn_bewerten = new QPushButton(tr("Bewerten"), innen);
   z.btn_bewerten->setObjectName(QStringLiteral("btn_bewerten_") + name);

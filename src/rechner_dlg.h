@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <optional>
 
 #include "kern/Analyse.h"
+#include "kern/Rechner.h"
 
 class QGridLayout;
 class QLabel;
@@ -12,7 +12,8 @@ class QScrollArea;
 class QSpinBox;
 
 // "Rechner rät": the player keeps a code in mind, the computer guesses it and the player scores
-// each guess. Built for each showing; it knows nothing of the game on the board.
+// each guess. Built for each showing; it knows nothing of the game on the board. The rules are
+// kern::Rechner's: the window shows its rows and what each step returns.
 class Tfrm_rechner : public QDialog {
   Q_OBJECT
 
@@ -28,11 +29,10 @@ class Tfrm_rechner : public QDialog {
     QSpinBox* spe_gut = nullptr;
     QSpinBox* spe_richtig = nullptr;
     QPushButton* btn_bewerten = nullptr;
-    // The score as it was when "Bewerten" was last pressed; empty before.
-    std::optional<std::pair<qint32, qint32>> wertung;
     QList<QWidget*> widgets() const;
   };
   QList<Zeile> zeilen;
+  kern::Rechner rechner;
 
   QLabel* lbl_aufgabe = nullptr;
   QLabel* lbl_stand = nullptr;
@@ -44,20 +44,16 @@ class Tfrm_rechner : public QDialog {
   void btn_neuClick();
 
  private:
-  // The computer's next guess from the scores so far, or what stops it.
-  void raten();
-  // The first `anzahl` rows with their scores.
-  QList<kern::Versuch> versuche(qsizetype anzahl) const;
-  // Says that the scores fit no code and gives the last row back to the player.
-  void widerspruch_zeigen();
+  // Brings the rows in line with the computer's and shows what the step came to.
+  void zeigen(const kern::Rechner::Schritt& schritt);
+  // Says why nothing went on, and gives row k back to the player to correct.
+  void einwand(const QString& text, const QString& rat, qsizetype k);
   void zeile_anlegen(const qint32 code[kern::STELLEN]);
   void zeilen_kuerzen(qsizetype anzahl);
   void stand_zeigen(const QString& text);
   // Enter presses "Bewerten" of the row the focus is in.
   void fokus_gewechselt(QWidget* jetzt);
 
-  kern::Codemenge menge;
-  qint32 hoechstens;
   QScrollArea* flaeche = nullptr;
   QGridLayout* raster = nullptr;
 };

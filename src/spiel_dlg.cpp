@@ -127,6 +127,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QSpinBox::keyPressEvent(e);
+  if (!befehl && t.size() == 1 && t.front() >= u'0' && t.front() <= u'9' && text() == t) Q_EMIT ziffer_getippt();
 }
 
 bool TSpinEdit::eventFilter(QObject* o, QEvent* e) {
@@ -182,6 +183,7 @@ Tdlg_spiel::Tdlg_spiel(QWidget* parent)
     hilfe_setzen(f, HilfeArt::Stichwort, 0);
     f->setAcceptDrops(true);
     f->installEventFilter(this);
+    connect(f, &TSpinEdit::ziffer_getippt, this, [this, f] { weiter_nach(f); });
   }
 
   standardbild_setzen(btn_ok, QStyle::SP_DialogOkButton);
@@ -252,6 +254,16 @@ void Tdlg_spiel::setVisible(bool visible) {
       break;
     }
   }
+}
+
+void Tdlg_spiel::weiter_nach(TSpinEdit* feld) {
+  const auto* hier = std::find(std::begin(spe_zahl), std::end(spe_zahl), feld);
+  for (auto* f = hier + 1; f < std::end(spe_zahl); ++f) {
+    if ((*f)->isHidden()) continue;
+    (*f)->setFocus(Qt::TabFocusReason);
+    return;
+  }
+  btn_ok->setFocus(Qt::TabFocusReason);
 }
 
 void Tdlg_spiel::done(int r) {

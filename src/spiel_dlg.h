@@ -28,6 +28,10 @@ class TSpinEdit : public QSpinBox {
   // Whether typing `c` may give the field its one character.
   bool zeichen_erlaubt(QChar c) const;
 
+ Q_SIGNALS:
+  // A digit was typed into the field and now stands there.
+  void ziffer_getippt();
+
  protected:
   QValidator::State validate(QString& text, int& pos) const override;
   void fixup(QString& text) const override;
@@ -105,6 +109,8 @@ class Tdlg_spiel : public QDialog {
   void dropEvent(QDropEvent* e) override;
 
  private:
+  // A typed digit moves on, so a guess is typed as six digits and Enter.
+  void weiter_nach(TSpinEdit* feld);
   void kacheln_anpassen();
   bool kacheln_angepasst = false;
   void ziehen_beginnen(QLabel* kachel);

@@ -376,8 +376,9 @@ class Lesegeraet(unittest.TestCase):
         self.assertTrue(bis(lambda: self.fenster("Zahlfuchs")))
 
     # "Rechner rät...": a whole game by keys against a code kept in mind here. Every control is
-    # named; each guess of the computer is heard with the field that takes its score; a score that
-    # no code gives is answered with a message that is heard, and corrected; the result is heard.
+    # named; each guess of the computer is heard with it, by the name of the field that takes its
+    # score; a score that cannot be and one that no code gives are answered with a message that is
+    # heard, and corrected; the result is heard. Digits are typed as they come, nothing selected first.
     def test_47_rechner(self):
         code = [4, 1, 8, 0, 6, 3]
         self.band_befehl("Rechner rät...")
@@ -391,8 +392,10 @@ class Lesegeraet(unittest.TestCase):
         for o in teile:
             self.assertTrue(o.name or (o.getRole() == pyatspi.ROLE_LABEL and not text(o)),
                             "Ohne Namen: %s %r" % (rolle(o), text(o)))
-        self.assertEqual([o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)],
-                         ["gut", "richtig"])
+        felder = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON)]
+        self.assertEqual(len(felder), 2, felder)
+        self.assertRegex(felder[0], r"^Versuch 1: \d( \d){5}, gut$")
+        self.assertEqual(felder[1], "richtig")
         knoepfe = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)]
         for k in ("Bewerten", "Neu beginnen", "Hilfe", "Schließen"):
             self.assertIn(k, knoepfe)
@@ -403,13 +406,13 @@ class Lesegeraet(unittest.TestCase):
             return gut, richtig
 
         def eintippen(zahl):
-            self.tasten.taste("a", ["Control_L"])
             self.tasten.taste(str(zahl))
 
         def versuch(k):
-            """Row k's guess as the reader hears it: the focus in its "gut" field, described by the
+            """Row k's guess as the reader hears it: the focus in its "gut" field, named with the
             guess, and the guess's own label."""
-            self.assertTrue(bis(lambda: self.fokus and self.fokus[-1] == "gut"), "Gehört: %r" % self.fokus)
+            muster = re.compile(r"Versuch %d: (\d( \d){5}), gut" % k)
+            self.assertTrue(bis(lambda: self.fokus and muster.fullmatch(self.fokus[-1])), "Gehört: %r" % self.fokus)
             self.assertEqual(self.rollen[-1], "spin button")
             felder = bis(lambda: [o for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_SPIN_BUTTON
                                                     and o.getState().contains(pyatspi.STATE_FOCUSED))])
@@ -417,6 +420,7 @@ class Lesegeraet(unittest.TestCase):
             m = re.fullmatch(r"Versuch (\d+): (\d( \d){5})", felder[0].description)
             self.assertTrue(m, felder[0].description)
             self.assertEqual(int(m[1]), k)
+            self.assertEqual(felder[0].name, felder[0].description + ", gut")
             self.assertIn(felder[0].description,
                           [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_LABEL)])
             return [int(z) for z in m[2].split()]
@@ -430,6 +434,15 @@ class Lesegeraet(unittest.TestCase):
             del self.fokus[:]
             self.tasten.taste("Return")
 
+        # Two misplaced and six right: no guess gets that. Refused with its reason, heard in a message.
+        versuch(1)
+        werten(2, 6)
+        box = self.fenster("Informationen")
+        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
+        self.assertIn("Unmögliche Bewertung in Versuch 1: gut und richtig zusammen höchstens 6.\n"
+                      "Korrigieren Sie sie und drücken Sie „Bewerten“.", texte)
+        self.tasten.taste("Return")
+        f = self.fenster("Rechner rät")
         # Five right and one misplaced: no code can give that.
         versuch(1)
         werten(1, 5)

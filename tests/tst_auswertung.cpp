@@ -439,11 +439,14 @@ class TstAuswertung : public QObject {
     code_setzen({5, 0, 8, 1, 2, 3});
     zug({0, 1, 2, 3, 4, 5});
     zug({5, 8, 0, 1, 7, 7});
-    QStringList zeilen;
-    QString kopf, moeglich, vorher, nachher, gehoert;
+    QStringList zeilen, spalten;
+    QString kopf, bits, moeglich, vorher, nachher, gehoert;
     oeffnen(QStringLiteral("act_analyse"), [&](QWidget* w) {
       auto* d = static_cast<Tdlg_analyse*>(w);
       zeilen = tabelle(w);
+      for (int c = 0; c < d->tbl_analyse->columnCount(); ++c)
+        spalten << d->tbl_analyse->horizontalHeaderItem(c)->text();
+      bits = d->lbl_bits->isVisible() ? d->lbl_bits->text() : QString();
       kopf = d->lbl_spiel->text();
       moeglich = d->lbl_moeglich->text();
       vorher = d->lbl_code->text();
@@ -455,6 +458,10 @@ class TstAuswertung : public QObject {
     });
     QCOMPARE(zeilen, (QStringList{"Spiel 0 | 0 1 2 3 | 2 | 0 | 3.024 | 840 | 1,85 | ja",
                                   "Spiel 1 | 5 8 0 1 | 2 | 2 | 840 | 4 | 7,71 | ja"}));
+    // The player's own guesses are "Versuch", not the hint's name; "Bits" is explained under the table.
+    QCOMPARE(spalten.mid(0, 8), (QStringList{"Spiel", "Versuch", "gut", "richtig", "möglich vorher", "möglich danach",
+                                             "Bits", "hätte der Code sein können"}));
+    QCOMPARE(bits, QStringLiteral("Bits: wie viel eine Wertung verraten hat. Jedes Bit halbiert die möglichen Codes."));
     QVERIFY2(kopf.startsWith(QStringLiteral("Laufendes Spiel nach 2 Versuchen.")), qPrintable(kopf));
     QCOMPARE(moeglich, QStringLiteral("Jetzt möglich: 4 Codes"));
     QCOMPARE(vorher, QString());
@@ -557,9 +564,10 @@ class TstAuswertung : public QObject {
     f = nullptr;
   }
 
-  // F1 in both windows asks for their topic.
+  // F1 in both windows asks for the number of their own part of the Auswertung topic.
   void hilfe() {
-    for (const QString& befehl : {QStringLiteral("act_statistik"), QStringLiteral("act_analyse")}) {
+    for (const auto& [befehl, nummer] : {std::pair{QStringLiteral("act_statistik"), qintptr(51)},
+                                         std::pair{QStringLiteral("act_analyse"), qintptr(52)}}) {
       QList<qintptr> anfragen;
       Anwendung::instanz()->OnHelp = [&anfragen](quint16, qintptr d, bool&) {
         anfragen << d;
@@ -567,7 +575,7 @@ class TstAuswertung : public QObject {
       };
       oeffnen(befehl, [](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F1); });
       Anwendung::instanz()->OnHelp = nullptr;
-      QCOMPARE(anfragen, QList<qintptr>{105});
+      QCOMPARE(anfragen, QList<qintptr>{nummer});
     }
   }
 };

@@ -1,6 +1,7 @@
 // The installed game: `cmake --install` into a temporary prefix, the installed tree checked with
 // the desktop's own validators, and the installed game started on a real desktop from a folder
 // without a help file, with a foreign program called hh first on PATH.
+#include <signal.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -128,10 +129,32 @@ class TstDesktopInstallation : public QObject {
   void desktop_eintrag() {
     const Lauf l = ausfuehren(QStringLiteral("desktop-file-validate"), {desktop});
     QVERIFY2(l.rc == 0 && l.aus.isEmpty(), qPrintable(l.aus + l.fehler));
-    QCOMPARE(eintrag(QStringLiteral("Exec")), QStringLiteral("zahlfuchs"));
+    // The installed program by its full path, whatever PATH the desktop has.
+    QCOMPARE(eintrag(QStringLiteral("Exec")), installiert(QStringLiteral("bin/zahlfuchs")));
     QCOMPARE(eintrag(QStringLiteral("Icon")), ID);
     QCOMPARE(eintrag(QStringLiteral("Categories")), QStringLiteral("Game;LogicGame;"));
     QVERIFY(!eintrag(QStringLiteral("StartupWMClass")).isEmpty());
+  }
+
+  // The desktop's own launcher finds the entry and starts the installed game, with a PATH that
+  // lacks the game's folder.
+  void gtk_launch_ohne_path() {
+    XSicht x;
+    QVERIFY(x.verbunden());
+    const QString spiel = installiert(QStringLiteral("bin/zahlfuchs"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), installiert(QStringLiteral("share")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(tmp.path()).filePath(QStringLiteral("leer")));
+    const auto aufraeumen = qScopeGuard([&spiel] {
+      for (quint32 pid : prozesse(spiel)) ::kill(pid_t(pid), SIGKILL);
+    });
+    const Lauf l = ausfuehren(QStringLiteral("gtk-launch"), {ID}, env);
+    QVERIFY2(l.rc == 0, qPrintable(l.aus + l.fehler));
+    QVERIFY2(XSicht::bis([&spiel] { return !prozesse(spiel).isEmpty(); }), "gtk-launch startete das Spiel nicht");
+    const quint32 pid = prozesse(spiel).first();
+    QVERIFY(x.warten(pid, QStringLiteral("Zahlfuchs"), 15000, [&x](XSicht::Fenster w) { return !x.ist_splash(w); }));
   }
 
   void metadaten() {
@@ -235,8 +258,8 @@ class TstDesktopInstallation : public QObject {
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("PATH"), fremd + QLatin1Char(':') + installiert(QStringLiteral("bin")) +
-                                           QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+    // A PATH without the game's folder: the entry must not need it.
+    env.insert(QStringLiteral("PATH"), fremd + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
     QProcess spiel;
     spiel.setProcessEnvironment(env);
     spiel.setWorkingDirectory(ordner);

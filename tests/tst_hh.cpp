@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -22,10 +23,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QtEndian>
@@ -446,23 +450,65 @@ class TstHh : public QObject {
   }
 
   // Numbers the game asks for that have no page of their own show the page the help file maps them to.
+  // A number may also name a place in the page: the page opens there, its heading at the top.
   void kontext_ohne_eigene_seite_data() {
     QTest::addColumn<int>("nummer");
     QTest::addColumn<QString>("titel");
-    QTest::newRow("8: Speichern und Öffnen") << 8 << "Neues Spiel, Speichern und Öffnen";
+    QTest::addColumn<QString>("oben");
+    QTest::newRow("8: Speichern und Öffnen") << 8 << "Neues Spiel, Speichern und Öffnen"
+                                             << "Neues Spiel, Speichern und Öffnen";
+    QTest::newRow("51: Statistik") << 51 << "Auswertung"
+                                   << "Statistik...";
+    QTest::newRow("52: Analyse") << 52 << "Auswertung"
+                                 << "Analyse...";
+    QTest::newRow("53: Rechner rät") << 53 << "Auswertung"
+                                     << "Rechner rät...";
   }
 
   void kontext_ohne_eigene_seite() {
     QFETCH(int, nummer);
     QFETCH(QString, titel);
+    QFETCH(QString, oben);
     Betrachter b;
     QVERIFY(b.datei_laden(QStringLiteral(HILFEDATEI)));
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
     b.thema_zeigen(nummer);
     QCOMPARE(b.seite->documentTitle(), titel);
     QVERIFY(b.themen->currentItem());
     QCOMPARE(b.themen->currentItem()->text(), titel);
+    // The heading of the part asked for is in view without scrolling.
+    QTextBlock ueberschrift = b.seite->document()->begin();
+    while (ueberschrift.isValid() && ueberschrift.text().trimmed() != oben) ueberschrift = ueberschrift.next();
+    QVERIFY(ueberschrift.isValid());
+    const auto sichtbar = [&] {
+      const QRectF r = b.seite->document()
+                           ->documentLayout()
+                           ->blockBoundingRect(ueberschrift)
+                           .translated(0, -b.seite->verticalScrollBar()->value());
+      return r.top() >= 0 && r.bottom() <= b.seite->viewport()->height();
+    };
+    QTRY_VERIFY(sichtbar());
     // A mapped number is no topic of its own.
     QCOMPARE(b.themen->count(), 7);
+  }
+
+  // The first placement keeps the window inside the screen's free area, also on a small screen
+  // (the suite runs once more on one), and no larger than it was made.
+  void erste_platzierung_passt() {
+    Betrachter b;
+    const QRect frei = b.screen()->availableGeometry();
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY2(frei.contains(b.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 auf %5x%6")
+                                                              .arg(b.frameGeometry().x())
+                                                              .arg(b.frameGeometry().y())
+                                                              .arg(b.frameGeometry().width())
+                                                              .arg(b.frameGeometry().height())
+                                                              .arg(frei.width())
+                                                              .arg(frei.height())));
+    QVERIFY(b.width() <= 800 && b.height() <= 560);
+    QVERIFY(b.width() >= std::min(800, frei.width() / 2) && b.height() >= std::min(560, frei.height() / 2));
   }
 
   // A page may use what lies inside its help file and nothing else: a local path or another
@@ -1095,8 +1141,9 @@ class TstHh : public QObject {
   }
 
   // In the computer's window F1 from the score field it opens on, and the window's own "Hilfe"
-  // button by its key, start the viewer on the Auswertung topic; the window stays open.
-  void f1_im_rechnerfenster_startet_105() {
+  // button by its key, start the viewer on the window's part of the Auswertung topic; the window
+  // stays open.
+  void f1_im_rechnerfenster_startet_seine_stelle() {
     Tfrm_main frm;
     frm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frm));
@@ -1109,12 +1156,12 @@ class TstHh : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
       QTRY_COMPARE(betrachter(ordner).size(), 1);
       const qint64 erster = betrachter(ordner).first();
-      QCOMPARE(argumente(erster), mapid(105));
+      QCOMPARE(argumente(erster), mapid(53));
       QTRY_VERIFY(lauscht());
 
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
       QTRY_VERIFY(betrachter(ordner).size() == 1 && betrachter(ordner).first() != erster);
-      QCOMPARE(argumente(betrachter(ordner).first()), mapid(105));
+      QCOMPARE(argumente(betrachter(ordner).first()), mapid(53));
       QTRY_VERIFY(lauscht());
       QVERIFY(d->isVisible());
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

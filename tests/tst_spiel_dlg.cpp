@@ -256,8 +256,11 @@ class TstSpielDlg : public QObject {
     feld_fuellen(f, zeichen);
     QCOMPARE(f->text(), text);
     QCOMPARE(f->Value(), wert);
+    // A typed digit moves on to the next field by itself; anything else stays where it was typed.
+    const bool ziffer = zeichen.size() == 1 && zeichen.front() >= u'0' && zeichen.front() <= u'9';
+    QCOMPARE(QApplication::focusWidget(), ziffer ? d.spe_zahl[2] : static_cast<QWidget*>(f));
     // The text stays when the field loses the focus and when the dialog is shown again.
-    QTest::keyClick(f, Qt::Key_Tab);
+    if (!ziffer) QTest::keyClick(f, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), d.spe_zahl[2]);
     QCOMPARE(f->text(), text);
     d.hide();
@@ -283,25 +286,59 @@ class TstSpielDlg : public QObject {
     QCOMPARE(f->text(), QStringLiteral("8"));
   }
 
-  // Every opening puts the keyboard on the first visible field with its digit selected, so a
-  // guess typed with Tab between the digits fills the positions in order.
-  void oeffnen_beginnt_beim_ersten_feld() {
+  // Every opening puts the keyboard on the first visible field with its digit selected, and each
+  // typed digit moves on to the next visible field, after the last one to "OK": a guess is its
+  // digits and Enter.
+  void ziffern_nacheinander_data() {
+    QTest::addColumn<bool>("sechs");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QList<int>>("werte");
+    QTest::newRow("sechs Ziffern") << true << "314159" << QList<int>{3, 1, 4, 1, 5, 9};
+    QTest::newRow("vier Ziffern") << false << "2718" << QList<int>{2, 7, 1, 8, 5, 5};
+  }
+
+  void ziffern_nacheinander() {
+    QFETCH(bool, sechs);
+    QFETCH(QString, getippt);
+    QFETCH(QList<int>, werte);
     Tdlg_spiel d;
+    d.spe_zahl[4]->setVisible(sechs);
+    d.spe_zahl[5]->setVisible(sechs);
     for (int runde = 0; runde < 2; ++runde) {
-      QVERIFY(zeigen(d));
-      QCOMPARE(d.focusWidget(), d.spe_zahl[0]);
-      QCOMPARE(d.spe_zahl[0]->lineEdit()->selectedText(), d.spe_zahl[0]->text());
-      for (const char* z : {"3", "1", "4", "1", "5", "9"}) {
-        QTest::keyClicks(d.focusWidget(), QString::fromLatin1(z));
-        QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
-      }
-      QList<int> werte;
-      for (TSpinEdit* f : d.spe_zahl) werte << f->Value();
-      QCOMPARE(werte, (QList<int>{3, 1, 4, 1, 5, 9}));
+      Modal m;
+      m.dann([&](QWidget*) {
+        QCOMPARE(d.focusWidget(), d.spe_zahl[0]);
+        QCOMPARE(d.spe_zahl[0]->lineEdit()->selectedText(), d.spe_zahl[0]->text());
+        for (QChar z : getippt) QTest::keyClicks(QApplication::focusWidget(), QString(z));
+        QCOMPARE(QApplication::focusWidget(), d.btn_ok);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      });
       // The next opening starts at the first field again, wherever the focus was left.
-      d.spe_zahl[3]->setFocus();
-      d.hide();
+      QCOMPARE(d.exec(), int(QDialog::Accepted));
+      QVERIFY(m.fertig());
+      QList<int> gelesen;
+      for (TSpinEdit* f : d.spe_zahl) gelesen << f->Value();
+      QCOMPARE(gelesen, werte);
     }
+  }
+
+  // Going back by Shift+Tab to mend one digit: it is replaced, and the focus moves on from there.
+  void ziffer_ausbessern() {
+    Tdlg_spiel d;
+    QVERIFY(zeigen(d));
+    for (const char* z : {"3", "1", "4"}) QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(z));
+    QCOMPARE(QApplication::focusWidget(), d.spe_zahl[3]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), d.spe_zahl[1]);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    QCOMPARE(QApplication::focusWidget(), d.spe_zahl[2]);
+    QCOMPARE(d.spe_zahl[1]->Value(), 7);
+    QCOMPARE(d.spe_zahl[2]->Value(), 4);
+    // "+" is a character of the field but no digit: it stays.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("+"));
+    QCOMPARE(QApplication::focusWidget(), d.spe_zahl[2]);
+    QCOMPARE(d.spe_zahl[2]->text(), QStringLiteral("+"));
   }
 
   void schritte_data() {

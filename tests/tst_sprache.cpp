@@ -4,7 +4,8 @@
 // suite, built against that older program (ZF_TEXTE_AUSGABE=<file>, the same windows, the same
 // steps), and is not to be regenerated from a newer build. Texts changed on purpose since are
 // changed there by hand: the status panels' accessible names went into their accessible interface,
-// help topic 105 is now titled "Auswertung".
+// help topic 105 is now titled "Auswertung", the analysis calls the player's guesses "Versuch",
+// and the best time's caption says that games with the hint do not count.
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,9 @@
 // "Tipp" and "Rechner rät...": the hint shown and taken over into the guess dialog, and whole
 // games in which the computer guesses a code the test keeps in mind, scored as a player scores.
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -62,9 +64,12 @@ bool taste(Qt::Key k, Qt::KeyboardModifiers mit = {}) {
   return true;
 }
 
-// Types a number into the focused spin box as a player does: select what stands there, type.
+// Types a number into the focused spin box as a player does: just the digit, over what stands there.
 void eintippen(int wert) {
-  if (taste(Qt::Key_A, Qt::ControlModifier)) QTest::keyClicks(QApplication::focusWidget(), QString::number(wert));
+  if (QWidget* fokus = QApplication::focusWidget())
+    QTest::keyClicks(fokus, QString::number(wert));
+  else
+    QTest::qFail("Kein Element hat den Fokus", __FILE__, __LINE__);
 }
 
 }  // namespace
@@ -86,7 +91,7 @@ class TstTipp : public QObject {
   }
 
   // The statistics window's figures for the kind of game in force: won, of which with the hint,
-  // best time.
+  // best time; then the best time's caption.
   QStringList statistik() {
     QStringList werte;
     Modal m;
@@ -94,6 +99,9 @@ class TstTipp : public QObject {
       auto* d = qobject_cast<Tdlg_statistik*>(w);
       if (!d) return QTest::qFail("Kein Statistikfenster", __FILE__, __LINE__);
       werte << d->lbl_gewonnen->text() << d->lbl_mit_tipp->text() << d->lbl_bestzeit->text();
+      auto* zahlen = d->findChild<QFormLayout*>();
+      auto* titel = zahlen ? qobject_cast<QLabel*>(zahlen->labelForField(d->lbl_bestzeit)) : nullptr;
+      werte << (titel ? titel->text() : QString());
       klicke(w, QStringLiteral("&Schließen"));
     });
     f->act_statistik->trigger();
@@ -273,7 +281,8 @@ class TstTipp : public QObject {
     f->act_tipp->trigger();
     QVERIFY(m.fertig());
     zug({4, 1, 8, 0, 6, 3}, true);
-    QCOMPARE(statistik(), (QStringList{"1", "1", "–"}));
+    // The "–" beside a timed win is explained where it stands: hint games set no best time.
+    QCOMPARE(statistik(), (QStringList{"1", "1", "–", "Bestzeit (nur Spiele mit Uhr, ohne Tipp):"}));
     QVERIFY(ablage().contains("mit_tipp=1"));
 
     code_setzen({4, 1, 8, 0, 6, 3});
@@ -576,6 +585,115 @@ class TstTipp : public QObject {
     QVERIFY(m.fertig());
   }
 
+  // A score shown in an earlier row but not confirmed there holds everything back: row 1 scored
+  // 0/0, row 2 1/1, row 1 then set to 2/0 without "Bewerten", row 3 scored all right. The window
+  // says which row to confirm, takes no find, and goes on once that row is confirmed.
+  void rechner_geaenderte_zeile() {
+    Modal m;
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      werten(d, 0, 0, 0);
+      if (QTest::currentTestFailed()) return;
+      werten(d, 1, 1, 1);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(d->zeilen.size(), 3);
+      for (int i = 0; i < 20 && QApplication::focusWidget() != d->zeilen[0].spe_gut; ++i)
+        taste(Qt::Key_Tab, Qt::ShiftModifier);
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[0].spe_gut);
+      eintippen(2);
+      QCOMPARE(d->zeilen[0].spe_gut->value(), 2);
+      for (int i = 0; i < 20 && QApplication::focusWidget() != d->zeilen[2].spe_gut; ++i) taste(Qt::Key_Tab);
+      Modal box;
+      box.druecke(QStringLiteral("OK"));
+      werten(d, 2, 0, 6);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY(box.fertig());
+      const QString grund = QStringLiteral("Die Bewertung von Versuch 1 wurde geändert, aber nicht bestätigt.");
+      QVERIFY2(box.texte.value(0).startsWith(grund), qPrintable(box.texte.value(0)));
+      QVERIFY2(d->lbl_stand->text().startsWith(grund), qPrintable(d->lbl_stand->text()));
+      QCOMPARE(d->zeilen.size(), 3);
+      QVERIFY(!d->rechner.zeilen()[2].wertung);
+      // Back where the change is waiting; Enter there confirms it and the computer guesses anew.
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[0].spe_gut);
+      taste(Qt::Key_Return);
+      QCOMPARE(d->zeilen.size(), 2);
+      QCOMPARE(d->rechner.zeilen()[0].wertung, kern::Wertung({2, 0}));
+      QVERIFY(d->lbl_stand->text().isEmpty());
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[1].spe_gut);
+      taste(Qt::Key_Escape);
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+  }
+
+  // A score that no guess can get is refused at once, with its reason, and the row waits for a
+  // correction: no find is claimed.
+  void rechner_unmoegliche_wertung_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<int>("gut");
+    QTest::addColumn<int>("richtig");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("6 Ziffern, 2 gut, 6 richtig")
+        << 6 << 2 << 6 << "Unmögliche Bewertung in Versuch 1: gut und richtig zusammen höchstens 6.";
+    QTest::newRow("4 Ziffern, 4 gut, 3 richtig")
+        << 4 << 4 << 3 << "Unmögliche Bewertung in Versuch 1: gut und richtig zusammen höchstens 4.";
+  }
+
+  void rechner_unmoegliche_wertung() {
+    QFETCH(int, ziffern);
+    QFETCH(int, gut);
+    QFETCH(int, richtig);
+    QFETCH(QString, grund);
+    f->ziffern = ziffern;
+    Modal m;
+    m.dann([&](QWidget* w) {
+      auto* d = qobject_cast<Tfrm_rechner*>(w);
+      QVERIFY(d);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      Modal box;
+      box.druecke(QStringLiteral("OK"));
+      werten(d, 0, gut, richtig);
+      if (QTest::currentTestFailed()) return;
+      QVERIFY(box.fertig());
+      QVERIFY2(box.texte.value(0).startsWith(grund), qPrintable(box.texte.value(0)));
+      QVERIFY2(d->lbl_stand->text().startsWith(grund), qPrintable(d->lbl_stand->text()));
+      QCOMPARE(d->zeilen.size(), 1);
+      QVERIFY(QTest::qWaitForWindowActive(d));
+      QCOMPARE(QApplication::focusWidget(), d->zeilen[0].spe_gut);
+      taste(Qt::Key_Escape);
+    });
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+  }
+
+  // After its last guess without a find the computer gives up, and says so where the focus goes,
+  // so a reader hears it.
+  void rechner_gibt_auf() {
+    Tfrm_rechner d(kern::Codemenge{4, false}, 2, f);
+    const qint32 code[kern::STELLEN] = {8, 7, 6, 5, 0, 0};
+    Modal m;
+    m.dann([&](QWidget*) {
+      QVERIFY(QTest::qWaitForWindowActive(&d));
+      for (int k = 0; k < 2; ++k) {
+        qint32 gut = 0, richtig = 0;
+        kern::bewerten(code, d.zeilen[k].code, 4, gut, richtig);
+        QVERIFY(richtig < 4);
+        werten(&d, k, gut, richtig);
+        if (QTest::currentTestFailed()) return;
+      }
+      QCOMPARE(d.zeilen.size(), 2);
+      QCOMPARE(QApplication::focusWidget(), d.lbl_stand);
+      QCOMPARE(QAccessible::queryAccessibleInterface(d.lbl_stand)->text(QAccessible::Name),
+               QStringLiteral("Nach 2 Versuchen nicht gefunden. Prüfen Sie Ihre Bewertungen."));
+      taste(Qt::Key_Escape);
+    });
+    d.exec();
+    QVERIFY(m.fertig());
+  }
+
   // The window opens with room for eight rows: they show without a scroll bar.
   void rechner_acht_zeilen_ohne_rollen() {
     Modal m;
@@ -632,7 +750,7 @@ class TstTipp : public QObject {
       taste(Qt::Key_Return);
       QVERIFY(d->isVisible());
       QCOMPARE(d->zeilen.size(), 1);
-      QVERIFY(d->zeilen[0].wertung == std::nullopt);
+      QVERIFY(!d->rechner.zeilen()[0].wertung);
       // Found with the first guess: Enter where the result stands closes the window.
       werten(d, 0, 0, 4);
       if (QTest::currentTestFailed()) return;
@@ -661,18 +779,19 @@ class TstTipp : public QObject {
     QVERIFY(esc.fertig());
   }
 
-  // Every control says what it is to a screen reader, and help from anywhere in the window is
-  // the Auswertung topic.
+  // Every control says what it is to a screen reader, and help from anywhere in the window is the
+  // window's part of the Auswertung topic.
   void rechner_zugang_und_hilfe() {
     Modal m;
     m.dann([](QWidget* w) {
       auto* d = qobject_cast<Tfrm_rechner*>(w);
       QVERIFY(d);
       const Tfrm_rechner::Zeile& z = d->zeilen.first();
-      QCOMPARE(z.spe_gut->accessibleName(), QStringLiteral("gut"));
+      const QString beschreibung = QStringLiteral("Versuch 1: ") + z.lbl_code->text();
+      // The field a new guess puts the focus in is named with the guess, so a reader says it.
+      QCOMPARE(z.spe_gut->accessibleName(), beschreibung + QStringLiteral(", gut"));
       QCOMPARE(z.spe_richtig->accessibleName(), QStringLiteral("richtig"));
       QCOMPARE(z.btn_bewerten->text(), QStringLiteral("Bewerten"));
-      const QString beschreibung = QStringLiteral("Versuch 1: ") + z.lbl_code->text();
       QCOMPARE(z.spe_gut->accessibleDescription(), beschreibung);
       QCOMPARE(z.spe_richtig->accessibleDescription(), beschreibung);
       QCOMPARE(z.btn_bewerten->accessibleDescription(), beschreibung);
@@ -681,7 +800,7 @@ class TstTipp : public QObject {
            {static_cast<QWidget*>(z.spe_gut), static_cast<QWidget*>(d->btn_neu), static_cast<QWidget*>(d->btn_hilfe)}) {
         const QObject* ziel = hilfe_ziel(k);
         QVERIFY(ziel);
-        QCOMPARE(hilfe_kontext(ziel), 105);
+        QCOMPARE(hilfe_kontext(ziel), 53);
       }
       // Enter in a field of the row presses its Bewerten, not a button at the foot.
       QVERIFY(z.btn_bewerten->isDefault());

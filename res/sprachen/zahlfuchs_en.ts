@@ -329,11 +329,7 @@ The digits were</translation>
     </message>
     <message>
         <source>Spiel</source>
-        <translation>Guess</translation>
-    </message>
-    <message>
-        <source>Tipp</source>
-        <translation>Digits</translation>
+        <translation>No.</translation>
     </message>
     <message>
         <source>gut</source>
@@ -430,6 +426,14 @@ The digits were</translation>
     <message>
         <source>Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn in %2 nicht.</source>
         <translation>Followed from the start, the hint finds this code after %1; you did not find it in %2.</translation>
+    </message>
+    <message>
+        <source>Versuch</source>
+        <translation>Guess</translation>
+    </message>
+    <message>
+        <source>Bits: wie viel eine Wertung verraten hat. Jedes Bit halbiert die möglichen Codes.</source>
+        <translation>Bits: how much a score told. Each bit halves the possible codes.</translation>
     </message>
 </context>
 <context>
@@ -644,10 +648,6 @@ The digits were</translation>
         <translation>Longest winning streak:</translation>
     </message>
     <message>
-        <source>Bestzeit (nur Spiele mit Uhr):</source>
-        <translation>Best time (timed games only):</translation>
-    </message>
-    <message>
         <source>Statistik &amp;löschen...</source>
         <translation>&amp;Clear Statistics...</translation>
     </message>
@@ -666,6 +666,10 @@ The digits were</translation>
     <message>
         <source>davon mit Tipp:</source>
         <translation>with a hint:</translation>
+    </message>
+    <message>
+        <source>Bestzeit (nur Spiele mit Uhr, ohne Tipp):</source>
+        <translation>Best time (timed games without a hint):</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1080,26 @@ The digits were</translation>
     <message>
         <source>Bewerten</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>Unmögliche Bewertung in Versuch %1: gut und richtig zusammen höchstens %2.</source>
+        <translation>Impossible score in guess %1: near and right together at most %2.</translation>
+    </message>
+    <message>
+        <source>Korrigieren Sie sie und drücken Sie „Bewerten“.</source>
+        <translation>Correct it and press “Score”.</translation>
+    </message>
+    <message>
+        <source>Die Bewertung von Versuch %1 wurde geändert, aber nicht bestätigt.</source>
+        <translation>The score of guess %1 was changed but not confirmed.</translation>
+    </message>
+    <message>
+        <source>Drücken Sie dort „Bewerten“, oder stellen Sie die alte Bewertung wieder ein.</source>
+        <translation>Press “Score” there, or set the old score back.</translation>
+    </message>
+    <message>
+        <source>%1, gut</source>
+        <translation>%1, near</translation>
     </message>
 </context>
 <context>
