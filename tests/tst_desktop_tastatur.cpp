@@ -128,7 +128,7 @@ class TstDesktopTastatur : public QObject {
     const auto f = hauptfenster();
     f->ziffern = 6;
     f->doppelt = true;
-    Modal m(40000);
+    Modal m(15000);
     m.dann([&](QWidget* w) {
       auto* d = qobject_cast<Tfrm_rechner*>(w);
       QVERIFY(d);
