@@ -434,24 +434,24 @@ class Lesegeraet(unittest.TestCase):
             del self.fokus[:]
             self.tasten.taste("Return")
 
+        def meldung(erwartet):
+            """The message that answers a score is read; Enter closes it and the window is back."""
+            box = self.fenster("Informationen")
+            texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
+            self.assertIn(erwartet, texte)
+            self.tasten.taste("Return")
+            return self.fenster("Rechner rät")
+
         # Two misplaced and six right: no guess gets that. Refused with its reason, heard in a message.
         versuch(1)
         werten(2, 6)
-        box = self.fenster("Informationen")
-        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
-        self.assertIn("Unmögliche Bewertung in Versuch 1: gut und richtig zusammen höchstens 6.\n"
-                      "Korrigieren Sie sie und drücken Sie „Bewerten“.", texte)
-        self.tasten.taste("Return")
-        f = self.fenster("Rechner rät")
+        f = meldung("Unmögliche Bewertung in Versuch 1: gut und richtig zusammen höchstens 6.\n"
+                    "Korrigieren Sie sie und drücken Sie „Bewerten“.")
         # Five right and one misplaced: no code can give that.
         versuch(1)
         werten(1, 5)
-        box = self.fenster("Informationen")
-        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
-        self.assertIn("Ihre Bewertungen passen zu keinem Code.\n"
-                      "Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.", texte)
-        self.tasten.taste("Return")
-        f = self.fenster("Rechner rät")
+        f = meldung("Ihre Bewertungen passen zu keinem Code.\n"
+                    "Korrigieren Sie eine Bewertung und drücken Sie in ihrer Zeile „Bewerten“.")
         # Back in the row to correct, and the window says why.
         tipp = versuch(1)
         staende = [o.name for o in finden(f, lambda o: o.getRole() == pyatspi.ROLE_LABEL
