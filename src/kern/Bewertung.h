@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QtGlobal>
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -65,6 +66,22 @@ inline bool gibt(Muster code, const Wertung& w) {
   return richtig(code, w.tipp) == w.richtig && gemeinsam(code, w.tipp) == w.gemeinsam;
 }
 
+// The guesses that rule out some code: one with no digit a code holds (0-8) on the played positions,
+// scored 0/0, rules out none, and a guess scored as before rules out nothing more.
+inline QList<Versuch> wirksame(const QList<Versuch>& versuche, qint32 n) {
+  QList<Versuch> w;
+  auto gleich = [n](const Versuch& a, const Versuch& b) {
+    return a.gut == b.gut && a.richtig == b.richtig && std::equal(a.tipp, a.tipp + n, b.tipp);
+  };
+  for (const Versuch& v : versuche) {
+    const bool leer = std::none_of(v.tipp, v.tipp + n, [](qint32 z) { return z >= 0 && z <= 8; });
+    if (leer && v.gut == 0 && v.richtig == 0) continue;
+    if (std::any_of(w.begin(), w.end(), [&](const Versuch& x) { return gleich(x, v); })) continue;
+    w << v;
+  }
+  return w;
+}
+
 namespace detail {
 
 // Walks the codes position by position with each guess's counts so far, and leaves a prefix, with
@@ -72,9 +89,8 @@ namespace detail {
 template <typename F>
 class Codesuche {
  public:
-  Codesuche(qint32 n, bool doppelt, const QList<Versuch>& versuche, F& f)
-      : n_(n), doppelt_(doppelt), k_(qint32(versuche.size())), f_(f) {
-    for (const Versuch& v : versuche) {
+  Codesuche(qint32 n, bool doppelt, const QList<Versuch>& versuche, F& f) : n_(n), doppelt_(doppelt), f_(f) {
+    for (const Versuch& v : wirksame(versuche, n)) {
       Vorgabe g;
       for (qint32 i = 0; i < n_; ++i) {
         const qint32 z = v.tipp[i];
@@ -85,6 +101,7 @@ class Codesuche {
       g.gemeinsam = v.gut + v.richtig;
       vorgaben_.push_back(g);
     }
+    k_ = qint32(vorgaben_.size());
     stand_.assign(size_t(n_ + 1) * vorgaben_.size(), {});
   }
 
@@ -133,8 +150,8 @@ class Codesuche {
 
   qint32 n_;
   bool doppelt_;
-  qint32 k_;
   F& f_;
+  qint32 k_ = 0;
   std::vector<Vorgabe> vorgaben_;
   // The counts after each position, one row of guesses per position.
   std::vector<Stand> stand_;

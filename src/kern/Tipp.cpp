@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -37,6 +38,10 @@ constexpr size_t STICHPROBE_MIN = 32;
 constexpr size_t ENGERE_WAHL = 24;
 constexpr quint32 SAAT = 20261215;
 
+// Work the clock never cuts short: a search below it gives the same hint on any machine. About
+// 10 ms of one core on the slower machines the game runs on.
+constexpr quint64 UNGEZAEHLT = 3'000'000;
+
 // A score as richtig * 8 + gemeinsam.
 constexpr size_t FAECHER = 64;
 using Faecher = std::array<quint32, FAECHER>;
@@ -61,17 +66,51 @@ KERN_ZAEHLEND void verteilen(Muster g, const Muster* codes, size_t anzahl, quint
   for (size_t i = 0; i < FAECHER; ++i) fach[i] += f[0][i] + f[1][i] + f[2][i] + f[3][i];
 }
 
-// bits[i] = rechnen(i) for every i, on two cores when there is enough to do.
-void verteilt(std::vector<double>& bits, quint64 aufwand, const std::function<double(size_t)>& rechnen) {
+// When the search has to answer, by the clock, once it has done more than the work never cut short.
+class Zeitgrenze {
+ public:
+  explicit Zeitgrenze(Frist frist)
+      : ohne_(frist.dauer == Frist::keine().dauer),
+        bis_(ohne_ ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + frist.dauer) {}
+
+  // Whether to stop, after `getan` comparisons in all.
+  bool vorbei(quint64 getan) {
+    if (ohne_ || getan < UNGEZAEHLT) return false;
+    if (abgelaufen() || std::chrono::steady_clock::now() >= bis_) {
+      abgelaufen_.store(true, std::memory_order_relaxed);
+      return true;
+    }
+    return false;
+  }
+
+  // Whether some work was left undone for the clock.
+  bool abgelaufen() const { return abgelaufen_.load(std::memory_order_relaxed); }
+
+ private:
+  bool ohne_;
+  std::chrono::steady_clock::time_point bis_;
+  std::atomic<bool> abgelaufen_{false};
+};
+
+// werte[i] = rechnen(i) for every i, on two cores when there is enough to do; each costs `je`
+// comparisons, `vorher` were done before. Once the time is up the rest keep their values.
+void verteilt(std::vector<double>& werte, quint64 je, quint64 vorher, Zeitgrenze& grenze,
+              const std::function<double(size_t)>& rechnen) {
+  const bool zwei = werte.size() * je >= 500'000 && std::thread::hardware_concurrency() >= 2;
+  // Both halves go at the same pace: each counts the other's work as its own.
+  const quint64 je_schritt = zwei ? 2 * je : je;
   auto teil = [&](size_t von, size_t bis) {
-    for (size_t i = von; i < bis; ++i) bits[i] = rechnen(i);
+    for (size_t i = von; i < bis; ++i) {
+      if (grenze.vorbei(vorher + (i - von) * je_schritt)) return;
+      werte[i] = rechnen(i);
+    }
   };
-  const size_t mitte = bits.size() / 2;
-  if (aufwand < 500'000 || std::thread::hardware_concurrency() < 2) {
-    teil(0, bits.size());
+  const size_t mitte = werte.size() / 2;
+  if (!zwei) {
+    teil(0, werte.size());
     return;
   }
-  std::thread zweiter(teil, mitte, bits.size());
+  std::thread zweiter(teil, mitte, werte.size());
   teil(0, mitte);
   zweiter.join();
 }
@@ -345,10 +384,10 @@ std::vector<Muster> stichprobe(const Moeglich& m, size_t umfang) {
 
 // The `behalten` guesses of most bits on `probe`, ascending.
 std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vector<Muster>& probe, qint32 n,
-                               size_t behalten) {
+                               size_t behalten, quint64 vorher, Zeitgrenze& grenze) {
   const Bitwaage waage(probe.data(), probe.size());
-  std::vector<double> bits(tipps.size());
-  verteilt(bits, quint64(tipps.size()) * probe.size(), [&](size_t i) { return waage.bits(tipps[i], n); });
+  std::vector<double> bits(tipps.size(), -std::numeric_limits<double>::infinity());
+  verteilt(bits, probe.size() + JE_TIPP, vorher, grenze, [&](size_t i) { return waage.bits(tipps[i], n); });
   // Most bits first; among equal bits the smaller guess.
   std::vector<quint32> rang(tipps.size());
   std::iota(rang.begin(), rang.end(), 0);
@@ -366,7 +405,8 @@ std::vector<quint32> beste_auf(const std::vector<quint32>& tipps, const std::vec
 // The best of `tipps` (most promising first) by a ranking on samples, to be scored on every code:
 // in rounds, each keeping a sixteenth on a larger sample than the round before, each with an equal
 // share of the budget.
-std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget) {
+std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moeglich& m, qint32 n, quint64 budget,
+                                 quint64 vorher, Zeitgrenze& grenze) {
   const size_t gesamt = m.muster.size();
   quint64 runden = 1;
   for (size_t c = tipps.size(); c > ENGERE_WAHL * 16; c /= 16) ++runden;
@@ -378,7 +418,10 @@ std::vector<quint32> engere_wahl(const std::vector<quint32>& tipps, const Moegli
     const quint64 anteil = budget / runden / wahl.size();
     const size_t umfang =
         std::min<quint64>(gesamt, std::max<quint64>(STICHPROBE_MIN, anteil > JE_TIPP ? anteil - JE_TIPP : 0));
-    wahl = beste_auf(wahl, stichprobe(m, umfang), n, std::max(ENGERE_WAHL, wahl.size() / 16));
+    const quint64 kosten = wahl.size() * (umfang + JE_TIPP);
+    wahl = beste_auf(wahl, stichprobe(m, umfang), n, std::max(ENGERE_WAHL, wahl.size() / 16), vorher, grenze);
+    if (grenze.abgelaufen()) return {};
+    vorher += kosten;
   }
   return wahl;
 }
@@ -402,15 +445,11 @@ std::optional<quint32> unter_gleichen(const std::vector<Gewogen>& gewogen,
   return bester;
 }
 
-std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche) {
-  if (versuche.isEmpty())
-    if (const Tipp* t = eroeffnung(menge.stellen(), menge.doppelt)) return *t;
-  return tipp_gesucht(menge, versuche);
-}
+namespace {
 
-std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche) {
+std::optional<Tipp> suchen(const Codemenge& menge, const QList<Versuch>& versuche, const Moeglich& m,
+                           Zeitgrenze& grenze) {
   const qint32 n = menge.stellen();
-  const Moeglich m = moegliche(menge, versuche);
   if (m.zahl.empty()) return std::nullopt;
 
   Tipp t;
@@ -429,10 +468,13 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   // The multisets of digits by what their orders could tell at most, highest first.
   std::vector<std::pair<double, Ziffern>> mengen;
   const Schranke schranke(m, n);
+  quint64 vorab = 0;  // comparisons before the guesses are weighed
   {
     const std::vector<Ziffern> alle = klassen.ziffernmengen();
-    std::vector<double> bis(alle.size());
-    verteilt(bis, quint64(alle.size()) * schranke.gruppen(), [&](size_t i) { return schranke(alle[i]); });
+    // A bound the clock left unworked out rules nothing out.
+    std::vector<double> bis(alle.size(), std::numeric_limits<double>::infinity());
+    verteilt(bis, schranke.gruppen(), 0, grenze, [&](size_t i) { return schranke(alle[i]); });
+    vorab = alle.size() * schranke.gruppen();
     for (size_t i = 0; i < alle.size(); ++i) mengen.emplace_back(bis[i], alle[i]);
   }
   std::stable_sort(mengen.begin(), mengen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -442,9 +484,11 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   double hoechste = -1;
   quint64 aufwand = 0;
   auto wiegen = [&](const std::vector<quint32>& tipps) {
-    std::vector<double> bits(tipps.size());
-    verteilt(bits, quint64(tipps.size()) * gesamt, [&](size_t i) { return waage.bits(tipps[i], n); });
+    // Below any bits: a guess the clock left unweighed.
+    std::vector<double> bits(tipps.size(), -1);
+    verteilt(bits, gesamt + JE_TIPP, vorab + aufwand, grenze, [&](size_t i) { return waage.bits(tipps[i], n); });
     for (size_t i = 0; i < tipps.size(); ++i) {
+      if (bits[i] < 0) continue;
       gewertet.push_back({tipps[i], bits[i]});
       hoechste = std::max(hoechste, bits[i]);
     }
@@ -500,7 +544,7 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
       wahl.pop_back();
       wahl_schranke.pop_back();
     }
-    if (!ganz || von == wahl.size()) break;
+    if (!ganz || von == wahl.size() || grenze.abgelaufen()) break;
     const size_t rest = wahl.size() - von;
     const size_t tragbar = n <= 4 ? SIZE_MAX : size_t((AUFWAND - std::min(aufwand, AUFWAND)) / je_tipp);
     if (rest > tragbar && aufwand >= AUFWAND / 2) {
@@ -511,16 +555,18 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
     wiegen(std::vector<quint32>(wahl.begin() + qsizetype(von), wahl.begin() + qsizetype(von + jetzt)));
     von += jetzt;
   }
-  if (!ganz) {
+  if (!ganz && !grenze.abgelaufen()) {
     wahl.erase(wahl.begin(), wahl.begin() + qsizetype(von));
     wahl_schranke.erase(wahl_schranke.begin(), wahl_schranke.begin() + qsizetype(von));
     nehmen(SIZE_MAX);
     if (!wahl.empty()) {
-      wiegen(engere_wahl(wahl, m, n, std::min(AUFWAND - std::min(aufwand, AUFWAND), AUFWAND / 2)));
+      wiegen(engere_wahl(wahl, m, n, std::min(AUFWAND - std::min(aufwand, AUFWAND), AUFWAND / 2), vorab + aufwand,
+                         grenze));
       t.exakt = false;
     }
   }
 
+  t.exakt = t.exakt && !grenze.abgelaufen();
   const quint32 bester =
       unter_gleichen(gewertet, [&m](quint32 zahl) { return m.enthaelt(zahl); }).value_or(m.zahl.front());
   ziffern_von(bester, n, t.code);
@@ -533,6 +579,23 @@ std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& v
   t.koennte_code_sein = m.enthaelt(bester);
   t.moeglich = gesamt;
   return t;
+}
+
+}  // namespace
+
+std::optional<Tipp> tipp(const Codemenge& menge, const QList<Versuch>& versuche, Frist frist) {
+  Zeitgrenze grenze(frist);
+  const QList<Versuch> wirksam = wirksame(versuche, menge.stellen());
+  // Guesses that rule out no code leave the position before the first guess.
+  if (wirksam.isEmpty())
+    if (const Tipp* t = eroeffnung(menge.stellen(), menge.doppelt)) return *t;
+  return suchen(menge, wirksam, moegliche(menge, wirksam), grenze);
+}
+
+std::optional<Tipp> tipp_gesucht(const Codemenge& menge, const QList<Versuch>& versuche, Frist frist) {
+  Zeitgrenze grenze(frist);
+  const QList<Versuch> wirksam = wirksame(versuche, menge.stellen());
+  return suchen(menge, wirksam, moegliche(menge, wirksam), grenze);
 }
 
 }  // namespace kern

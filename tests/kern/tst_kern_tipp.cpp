@@ -165,7 +165,7 @@ class TestKernTipp : public QObject {
                                                                  : "kleinste";
     QCOMPARE(entschieden, regel);
 
-    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs);
+    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs, kern::Frist::keine());
     QVERIFY(t);
     const Code bester = tipp_aus_zahl(erwartet, n);
     QCOMPARE(gespielt(*t, n), QList<int>(bester.z, bester.z + n));
@@ -194,7 +194,7 @@ class TestKernTipp : public QObject {
     QFETCH(int, ziffern);
     QFETCH(bool, doppelt);
     const std::optional<kern::Tipp> tabelle = kern::tipp({ziffern, doppelt}, {});
-    const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, {});
+    const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, {}, kern::Frist::keine());
     QVERIFY(tabelle && gesucht);
     QCOMPARE(QList<int>(tabelle->code, tabelle->code + kern::STELLEN),
              QList<int>(gesucht->code, gesucht->code + kern::STELLEN));
@@ -211,6 +211,109 @@ class TestKernTipp : public QObject {
       double beste = 0;
       for (int x = 0; x < 10000; ++x) beste = std::max(beste, teilen(codes, tipp_aus_zahl(x, 4), 4).bits);
       QVERIFY(std::abs(tabelle->bits - beste) < GLEICH);
+    }
+  }
+
+  // Guesses that rule out no code (the 9 never occurs in a code) leave the position before the
+  // first guess: the table's hint, exactly what the search finds for those guesses.
+  void ohne_ausschluss_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<Tipps>("tipps");
+    const QList<int> neunen{9, 9, 9, 9, 9, 9, 0, 0};
+    QTest::newRow("4 mit doppelten, drei Neun-Zeilen") << 4 << true << Tipps{neunen, neunen, neunen};
+    QTest::newRow("4 ohne doppelte, ungespielte Stellen") << 4 << false << Tipps{{9, 9, 9, 9, 1, 2, 0, 0}};
+    QTest::newRow("6 mit doppelten, eine Neun-Zeile") << 6 << true << Tipps{neunen};
+    QTest::newRow("6 ohne doppelte, zwei Neun-Zeilen") << 6 << false << Tipps{neunen, neunen};
+  }
+
+  void ohne_ausschluss() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    QFETCH(Tipps, tipps);
+    const QList<kern::Versuch> vs = versuche(tipps, {}, ziffern);
+    const std::optional<kern::Tipp> tabelle = kern::tipp({ziffern, doppelt}, vs);
+    const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, vs, kern::Frist::keine());
+    QVERIFY(tabelle && gesucht);
+    QCOMPARE(QList<int>(tabelle->code, tabelle->code + kern::STELLEN),
+             QList<int>(gesucht->code, gesucht->code + kern::STELLEN));
+    QVERIFY(tabelle->exakt && gesucht->exakt);
+    QCOMPARE(tabelle->schlimmstenfalls, gesucht->schlimmstenfalls);
+    QCOMPARE(std::bit_cast<quint64>(tabelle->erwartet), std::bit_cast<quint64>(gesucht->erwartet));
+    QCOMPARE(std::bit_cast<quint64>(tabelle->bits), std::bit_cast<quint64>(gesucht->bits));
+    QCOMPARE(tabelle->koennte_code_sein, gesucht->koennte_code_sein);
+    QCOMPARE(tabelle->moeglich, (kern::Codemenge{ziffern, doppelt}.anzahl()));
+    QCOMPARE(gesucht->moeglich, tabelle->moeglich);
+  }
+
+  // A search of little work ends whatever the time: at a deadline already past it gives the hint
+  // it gives without one, to the last bit.
+  void frist_wenig_arbeit_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QList<int>>("code");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::newRow("4 mit doppelten, ein Tipp") << 4 << true << QList<int>{3, 3, 1, 7} << Tipps{{0, 0, 1, 1, 5, 5}};
+    QTest::newRow("4 ohne doppelte, zwei Tipps")
+        << 4 << false << QList<int>{5, 0, 8, 1} << Tipps{{0, 1, 2, 3, 0, 0}, {4, 5, 0, 6, 0, 0}};
+    QTest::newRow("6 ohne doppelte, vier Tipps")
+        << 6 << false << QList<int>{4, 1, 8, 0, 6, 3}
+        << Tipps{{0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 1, 2}, {1, 3, 5, 7, 9, 0}, {2, 4, 6, 8, 0, 1}};
+  }
+
+  void frist_wenig_arbeit() {
+    QFETCH(int, ziffern);
+    QFETCH(bool, doppelt);
+    QFETCH(QList<int>, code);
+    QFETCH(Tipps, tipps);
+    const QList<kern::Versuch> vs = versuche(tipps, code, ziffern);
+    const std::optional<kern::Tipp> sofort = kern::tipp({ziffern, doppelt}, vs, kern::Frist{{}});
+    const std::optional<kern::Tipp> ohne = kern::tipp({ziffern, doppelt}, vs, kern::Frist::keine());
+    QVERIFY(sofort && ohne);
+    QCOMPARE(QList<int>(sofort->code, sofort->code + kern::STELLEN),
+             QList<int>(ohne->code, ohne->code + kern::STELLEN));
+    QVERIFY(sofort->exakt && ohne->exakt);
+    QCOMPARE(std::bit_cast<quint64>(sofort->bits), std::bit_cast<quint64>(ohne->bits));
+  }
+
+  // Much work at a deadline already past: the best guess weighed until then, not exact, its figures
+  // its own, and the same one every time.
+  void frist_abgelaufen_data() {
+    QTest::addColumn<bool>("doppelt");
+    QTest::addColumn<QList<int>>("code");
+    QTest::addColumn<Tipps>("tipps");
+    QTest::newRow("mit doppelten, ein Tipp, 6966 Codes")
+        << true << QList<int>{1, 1, 2, 2, 3, 3} << Tipps{{0, 0, 1, 1, 2, 2}};
+    QTest::newRow("mit doppelten, Neunen außen")
+        << true << QList<int>{3, 1, 4, 0, 5, 8} << Tipps{{9, 0, 1, 2, 3, 9}, {9, 4, 5, 6, 7, 9}};
+    QTest::newRow("ohne doppelte, derselbe Tipp dreimal")
+        << false << QList<int>{3, 1, 4, 0, 5, 8} << Tipps{{0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5}};
+  }
+
+  void frist_abgelaufen() {
+    QFETCH(bool, doppelt);
+    QFETCH(QList<int>, code);
+    QFETCH(Tipps, tipps);
+    const int n = 6;
+    const QList<kern::Versuch> vs = versuche(tipps, code, n);
+    const std::vector<Code> codes = moegliche(n, doppelt, vs);
+    QSet<int> moeglich;
+    for (const Code& c : codes) moeglich << c.zahl;
+
+    const std::optional<kern::Tipp> t = kern::tipp({n, doppelt}, vs, kern::Frist{{}});
+    QVERIFY(t);
+    QVERIFY(!t->exakt);
+    const Code hinweis = code_aus(t->code, n);
+    const Teilung soll = teilen(codes, hinweis, n);
+    QVERIFY(std::abs(t->bits - soll.bits) < GLEICH);
+    QCOMPARE(t->schlimmstenfalls, soll.schlimmstenfalls);
+    QVERIFY(std::abs(t->erwartet - soll.erwartet) < GLEICH);
+    QCOMPARE(t->koennte_code_sein, moeglich.contains(hinweis.zahl));
+    QCOMPARE(t->moeglich, quint64(codes.size()));
+    for (int i = 0; i < 3; ++i) {
+      const std::optional<kern::Tipp> wieder = kern::tipp({n, doppelt}, vs, kern::Frist{{}});
+      QVERIFY(wieder);
+      QCOMPARE(gespielt(*wieder, n), gespielt(*t, n));
     }
   }
 
@@ -255,7 +358,7 @@ class TestKernTipp : public QObject {
     QFETCH(QList<int>, code);
     const QList<kern::Versuch> vs = versuche(tipps, {}, ziffern);
     QCOMPARE(moegliche(ziffern, doppelt, vs).size(), size_t(1));
-    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs);
+    const std::optional<kern::Tipp> t = kern::tipp({ziffern, doppelt}, vs, kern::Frist::keine());
     QVERIFY(t);
     QCOMPARE(gespielt(*t, ziffern), code);
     for (int i = ziffern; i < kern::STELLEN; ++i) QCOMPARE(t->code[i], 0);
@@ -302,7 +405,7 @@ class TestKernTipp : public QObject {
     QSet<int> moeglich;
     for (const Code& c : codes) moeglich << c.zahl;
 
-    const std::optional<kern::Tipp> t = kern::tipp({n, doppelt}, vs);
+    const std::optional<kern::Tipp> t = kern::tipp({n, doppelt}, vs, kern::Frist::keine());
     QVERIFY(t);
     QCOMPARE(t->exakt, exakt);
     const Code hinweis = code_aus(t->code, n);

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
       "const Zeile TABELLE[] = {\n";
   for (const qint32 ziffern : {4, 6})
     for (const bool doppelt : {false, true}) {
-      const std::optional<kern::Tipp> t = kern::tipp_gesucht({ziffern, doppelt}, {});
+      const std::optional<kern::Tipp> t = kern::tipp_gesucht({ziffern, doppelt}, {}, kern::Frist::keine());
       if (!t) {
         std::fprintf(stderr, "zf_eroeffnung: kein Tipp für %d Ziffern\n", ziffern);
         return 1;
