@@ -399,7 +399,7 @@ void Tdlg_analyse::arbeit_starten() {
         QMetaObject::invokeMethod(
             this, [this, bits] { erwartet_zeigen(bits); }, Qt::QueuedConnection);
         for (int r = 0; r < versuche.size() && !halt.stop_requested(); ++r) {
-          const std::optional<kern::Tipp> t = kern::tipp(menge, versuche.mid(0, r));
+          const std::optional<kern::Tipp> t = kern::tipp(menge, versuche.mid(0, r), kern::Frist::keine());
           QMetaObject::invokeMethod(
               this, [this, r, t] { tipp_zeigen(r, t); }, Qt::QueuedConnection);
         }

@@ -134,7 +134,7 @@ class TstVergleich : public QObject {
     const Ziffern gespielt[3] = {{0, 1, 2, 3, 4, 5}, {5, 8, 0, 1, 7, 7}, {5, 0, 8, 1, 0, 0}};
     const qint32 code[6] = {5, 0, 8, 1, 2, 3};
     for (int r = 0; r < 3; ++r) {
-      const std::optional<kern::Tipp> t = kern::tipp(menge, vorher);
+      const std::optional<kern::Tipp> t = kern::tipp(menge, vorher, kern::Frist::keine());
       QVERIFY(t);
       QCOMPARE(tipps[r], als_text(t->code, 4));
       QCOMPARE(tipp_bits[r], bits_text(t->bits));
@@ -181,7 +181,7 @@ class TstVergleich : public QObject {
     QCOMPARE(offen(&d, 15), 0);
     const QList<std::optional<double>> bits = kern::erwartete_bits(menge, vs);
     for (int r : {0, 1, 7, 14}) {
-      const std::optional<kern::Tipp> t = kern::tipp(menge, vs.mid(0, r));
+      const std::optional<kern::Tipp> t = kern::tipp(menge, vs.mid(0, r), kern::Frist::keine());
       QVERIFY(t);
       QCOMPARE(zelle(&d, r, A::SpTipp), als_text(t->code, 6));
       QCOMPARE(zelle(&d, r, A::SpErwartet), bits_text(*bits[r]));

@@ -59,7 +59,7 @@ std::optional<int> rechner_versuche(const Codemenge& menge, const qint32 code[ST
   const Muster gesucht = muster(code, n);
   QList<Versuch> versuche;
   while (versuche.size() < hoechstens && !halt.stop_requested()) {
-    const std::optional<Tipp> t = tipp(menge, versuche);
+    const std::optional<Tipp> t = tipp(menge, versuche, Frist::keine());
     if (!t) return std::nullopt;
     Versuch v;
     std::copy(t->code, t->code + STELLEN, v.tipp);

@@ -98,7 +98,7 @@ class TestKernVergleich : public QObject {
     for (qsizetype r = 0; r < vs.size(); ++r)
       QVERIFY(std::abs(*bits[r] - *von_hand(6, true, vs.mid(0, r), liste(vs[r].tipp))) < 1e-9);
     // The hint's own figure for its guess is the same measure.
-    const std::optional<kern::Tipp> t = kern::tipp({6, true}, vs.mid(0, 1));
+    const std::optional<kern::Tipp> t = kern::tipp({6, true}, vs.mid(0, 1), kern::Frist::keine());
     kern::Versuch mit_tipp;
     std::copy(t->code, t->code + 6, mit_tipp.tipp);
     QVERIFY(std::abs(*kern::erwartete_bits({6, true}, vs.mid(0, 1) << mit_tipp).last() - t->bits) < 1e-9);
@@ -151,7 +151,7 @@ class TestKernVergleich : public QObject {
     QList<kern::Versuch> vs;
     int gebraucht = 0;
     while (gebraucht < 20) {
-      const std::optional<kern::Tipp> t = kern::tipp(menge, vs);
+      const std::optional<kern::Tipp> t = kern::tipp(menge, vs, kern::Frist::keine());
       QVERIFY(t);
       kern::Versuch v;
       std::copy(t->code, t->code + 6, v.tipp);
