@@ -359,7 +359,7 @@ class Vorleser(unittest.TestCase):
                 break
             zahlen[m[1]] = m[2]
         self.assertEqual(list(zahlen), ["Gewonnen", "davon mit Tipp", "Verloren", "Siege in Folge, zurzeit",
-                                        "Siege in Folge, längste Serie", "Bestzeit (nur Spiele mit Uhr)"])
+                                        "Siege in Folge, längste Serie", "Bestzeit (nur Spiele mit Uhr, ohne Tipp)"])
         # The games this suite lost are counted.
         self.assertEqual(int(zahlen["Verloren"]), self.verloren)
 
@@ -423,6 +423,7 @@ class Vorleser(unittest.TestCase):
         n = len(self.orca.saetze())
         self.tasten.taste("F4", ["Alt_L"])
         warten(lambda: any(s.startswith("Zahlfuchs frame") for s in self.gehoert_seit(n)), 10)
+
 
 def main():
     Vorleser.zahlfuchs = sys.argv.pop(1)
