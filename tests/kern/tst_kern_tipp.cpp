@@ -95,6 +95,18 @@ Code tipp_aus_zahl(int x, int n) {
   return code_aus(z, n);
 }
 
+// Two hints alike in every figure, the doubles bit for bit: QCOMPARE would let them differ in
+// their last digits.
+void gleich(const kern::Tipp& a, const kern::Tipp& b) {
+  QCOMPARE(QList<int>(a.code, a.code + kern::STELLEN), QList<int>(b.code, b.code + kern::STELLEN));
+  QCOMPARE(a.exakt, b.exakt);
+  QCOMPARE(a.schlimmstenfalls, b.schlimmstenfalls);
+  QCOMPARE(std::bit_cast<quint64>(a.erwartet), std::bit_cast<quint64>(b.erwartet));
+  QCOMPARE(std::bit_cast<quint64>(a.bits), std::bit_cast<quint64>(b.bits));
+  QCOMPARE(a.koennte_code_sein, b.koennte_code_sein);
+  QCOMPARE(a.moeglich, b.moeglich);
+}
+
 QList<int> gespielt(const kern::Tipp& t, int n) { return QList<int>(t.code, t.code + n); }
 
 }  // namespace
@@ -196,15 +208,9 @@ class TestKernTipp : public QObject {
     const std::optional<kern::Tipp> tabelle = kern::tipp({ziffern, doppelt}, {});
     const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, {}, kern::Frist::keine());
     QVERIFY(tabelle && gesucht);
-    QCOMPARE(QList<int>(tabelle->code, tabelle->code + kern::STELLEN),
-             QList<int>(gesucht->code, gesucht->code + kern::STELLEN));
-    QVERIFY(tabelle->exakt && gesucht->exakt);
-    QCOMPARE(tabelle->schlimmstenfalls, gesucht->schlimmstenfalls);
-    // Bit for bit: QCOMPARE would let doubles differ in their last digits.
-    QCOMPARE(std::bit_cast<quint64>(tabelle->erwartet), std::bit_cast<quint64>(gesucht->erwartet));
-    QCOMPARE(std::bit_cast<quint64>(tabelle->bits), std::bit_cast<quint64>(gesucht->bits));
-    QCOMPARE(tabelle->koennte_code_sein, gesucht->koennte_code_sein);
-    QCOMPARE(tabelle->moeglich, gesucht->moeglich);
+    QVERIFY(tabelle->exakt);
+    gleich(*tabelle, *gesucht);
+    if (QTest::currentTestFailed()) return;
     // And the search's opening is the best by the test's own brute force where that is quick.
     if (ziffern == 4) {
       const std::vector<Code> codes = moegliche(4, doppelt, {});
@@ -235,15 +241,9 @@ class TestKernTipp : public QObject {
     const std::optional<kern::Tipp> tabelle = kern::tipp({ziffern, doppelt}, vs);
     const std::optional<kern::Tipp> gesucht = kern::tipp_gesucht({ziffern, doppelt}, vs, kern::Frist::keine());
     QVERIFY(tabelle && gesucht);
-    QCOMPARE(QList<int>(tabelle->code, tabelle->code + kern::STELLEN),
-             QList<int>(gesucht->code, gesucht->code + kern::STELLEN));
-    QVERIFY(tabelle->exakt && gesucht->exakt);
-    QCOMPARE(tabelle->schlimmstenfalls, gesucht->schlimmstenfalls);
-    QCOMPARE(std::bit_cast<quint64>(tabelle->erwartet), std::bit_cast<quint64>(gesucht->erwartet));
-    QCOMPARE(std::bit_cast<quint64>(tabelle->bits), std::bit_cast<quint64>(gesucht->bits));
-    QCOMPARE(tabelle->koennte_code_sein, gesucht->koennte_code_sein);
+    QVERIFY(tabelle->exakt);
     QCOMPARE(tabelle->moeglich, (kern::Codemenge{ziffern, doppelt}.anzahl()));
-    QCOMPARE(gesucht->moeglich, tabelle->moeglich);
+    gleich(*tabelle, *gesucht);
   }
 
   // A search of little work ends whatever the time: at a deadline already past it gives the hint
@@ -270,10 +270,8 @@ class TestKernTipp : public QObject {
     const std::optional<kern::Tipp> sofort = kern::tipp({ziffern, doppelt}, vs, kern::Frist{{}});
     const std::optional<kern::Tipp> ohne = kern::tipp({ziffern, doppelt}, vs, kern::Frist::keine());
     QVERIFY(sofort && ohne);
-    QCOMPARE(QList<int>(sofort->code, sofort->code + kern::STELLEN),
-             QList<int>(ohne->code, ohne->code + kern::STELLEN));
-    QVERIFY(sofort->exakt && ohne->exakt);
-    QCOMPARE(std::bit_cast<quint64>(sofort->bits), std::bit_cast<quint64>(ohne->bits));
+    QVERIFY(ohne->exakt);
+    gleich(*sofort, *ohne);
   }
 
   // Much work at a deadline already past: the best guess weighed until then, not exact, its figures
