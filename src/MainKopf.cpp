@@ -244,7 +244,12 @@ void Tfrm_main::FormShow(QObject*) {
 }
 
 void Tfrm_main::closeEvent(QCloseEvent* e) {
-  FormClose(this);
+  bool schliessen = true;
+  FormClose(this, schliessen);
+  if (!schliessen) {
+    e->ignore();
+    return;
+  }
   // A last try for games the store would not take when they ended; what it cannot take is lost
   // with the program, and the player hears of it once.
   const qsizetype offen = ungezaehlt.size();
@@ -258,7 +263,7 @@ void Tfrm_main::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void Tfrm_main::FormClose(QObject*) {
+void Tfrm_main::FormClose(QObject*, bool& Schliessen) {
   {
     TRegistry reg;
     const auto aufraeumen = [&reg] {
@@ -295,7 +300,10 @@ void Tfrm_main::FormClose(QObject*) {
     }
     aufraeumen();
   }
-  if (spiel_aktiv && meldung_frage(tr("Soll das angefangene Spiel gespeichert werden?"))) spiel_sichern();
+  // A game the player asked to keep and that is in no file keeps the window open; the error box or
+  // the cancelled dialog has told why, and the next close asks again.
+  if (spiel_aktiv && meldung_frage(tr("Soll das angefangene Spiel gespeichert werden?")) && !zuerst_sichern())
+    Schliessen = false;
 }
 
 void Tfrm_main::contextMenuEvent(QContextMenuEvent* e) { pop_menu->exec(e->globalPos()); }

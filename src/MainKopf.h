@@ -122,8 +122,9 @@ class Tfrm_main : public QMainWindow {
   bool datei_schreiben(const QByteArray& datei);
   // True when the file was read as a game file; every failure has been shown already.
   bool datei_lesen(const QByteArray& datei);
-  // The save rule: to the current file, or through Save As when there is none.
-  void spiel_sichern();
+  // The save rule: to the current file, or through Save As when there is none. True when the game
+  // is now in a file.
+  bool spiel_sichern();
   // The question New and Open ask before the game in progress makes way; true for Yes.
   bool sichern_fragen();
 
@@ -143,7 +144,7 @@ class Tfrm_main : public QMainWindow {
   // --- handlers ---------------------------------------------------------------------------
   void FormCreate(QObject* Sender);
   void FormShow(QObject* Sender);
-  void FormClose(QObject* Sender);
+  void FormClose(QObject* Sender, bool& Schliessen);
 
   void act_neuExecute(QObject* Sender);
   void act_oeffnenExecute(QObject* Sender);
@@ -195,6 +196,11 @@ class Tfrm_main : public QMainWindow {
   void befehle_erzeugen();
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
+  // Save As; true when the game was written.
+  bool speichern_unter();
+  // The save after "Ja" to a question before the game makes way: by the save rule, or under a new
+  // name. False when the game is not in a file, and `datei_name` is as it was: the caller keeps it.
+  bool zuerst_sichern(bool neuer_name = false);
 
   // The stored outer placement, and that placement fitted to the screen: applied before the
   // first showing and met to the pixel once the frame is known.

@@ -117,11 +117,13 @@ bool Tfrm_main::datei_lesen(const QByteArray& datei, bool brett_leeren) {
 
 bool Tfrm_main::sichern_fragen() { return meldung_frage(tr("Soll das bestehende Spiel zuerst gespeichert werden")); }
 
-void Tfrm_main::spiel_sichern() {
-  if (!datei_name.isEmpty())
-    datei_schreiben(datei_name);
-  else
-    act_sp_unterExecute(this);
+bool Tfrm_main::spiel_sichern() { return datei_name.isEmpty() ? speichern_unter() : datei_schreiben(datei_name); }
+
+bool Tfrm_main::zuerst_sichern(bool neuer_name) {
+  const QByteArray vorher = datei_name;
+  if (neuer_name ? speichern_unter() : spiel_sichern()) return true;
+  datei_name = vorher;
+  return false;
 }
 
 void Tfrm_main::act_speichernExecute(QObject*) { spiel_sichern(); }
@@ -142,14 +144,18 @@ QFileDialog* Tfrm_main::datei_dialog(bool speichern) {
   return dlg;
 }
 
-void Tfrm_main::act_sp_unterExecute(QObject*) {
+void Tfrm_main::act_sp_unterExecute(QObject*) { speichern_unter(); }
+
+bool Tfrm_main::speichern_unter() {
   QFileDialog* dlg = datei_dialog(true);
   dlg->setWindowTitle(tr("Speichern unter"));
-  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return;
+  if (dlg->exec() != QDialog::Accepted || dlg->selectedFiles().isEmpty()) return false;
   datei_name = QFile::encodeName(dlg->selectedFiles().first());
   if (!datei_name.contains(".zfd")) datei_name += ".zfd";
   // A failed write must not make the game look saved.
-  if (datei_schreiben(datei_name)) spiel_aktiv = false;
+  if (!datei_schreiben(datei_name)) return false;
+  spiel_aktiv = false;
+  return true;
 }
 
 void Tfrm_main::act_oeffnenExecute(QObject*) {
@@ -161,18 +167,19 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   const bool sichern = sichern_fragen();
   // The save rule would write the game over the very file about to be read, and nothing of that
   // file would be left to read: the game goes to a new name instead.
-  if (sichern && !datei_name.isEmpty() && dieselbe_datei(datei_name, datei)) {
+  const bool neuer_name = sichern && !datei_name.isEmpty() && dieselbe_datei(datei_name, datei);
+  if (neuer_name && dlg_save) {
     // Save As would offer that file's name again, and a second Enter would lose it after all: the
     // dialog starts afresh, in the same folder and with no name.
-    if (dlg_save) {
-      const QString ordner = dlg_save->directory().absolutePath();
-      delete dlg_save;
-      dlg_save = nullptr;
-      datei_dialog(true)->setDirectory(ordner);
-    }
-    act_sp_unterExecute(this);
-  } else if (sichern) {
-    spiel_sichern();
+    const QString ordner = dlg_save->directory().absolutePath();
+    delete dlg_save;
+    dlg_save = nullptr;
+    datei_dialog(true)->setDirectory(ordner);
+  }
+  // The player asked to keep the game: unless it is in a file now, nothing is read over it.
+  if (sichern && !zuerst_sichern(neuer_name)) {
+    spiel_aktiv = war_aktiv;
+    return;
   }
 
   // A file that is no game leaves the running game, its file name, board and clock as they were;

@@ -17,6 +17,10 @@ void Tfrm_main::act_optionenExecute(QObject*) {
   dlg_optionen->rgr_zeit->setItemIndex(jetzt.zeit ? 1 : 0);
   dlg_optionen->rgr_gleich->setItemIndex(jetzt.doppelt ? 0 : 1);
   if (dlg_optionen->exec() != QDialog::Accepted) return;
+  // Asked while the members still hold the running game's options, so a save writes that game as
+  // it is; a game the player keeps keeps its options too.
+  if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
+  spiel_aktiv = false;
 
   optionen_setzen(
       kern::Optionen::aus_dialog(dlg_optionen->rgr_spiele->ItemIndex() == 0, dlg_optionen->rgr_zahlen->ItemIndex() == 0,

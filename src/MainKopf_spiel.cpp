@@ -19,7 +19,7 @@ void Tfrm_main::TimerTimer(QObject*) {
 }
 
 void Tfrm_main::act_neuExecute(QObject*) {
-  if (spiel_aktiv && sichern_fragen()) spiel_sichern();
+  if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
   code_erzeugen();
   Timer->stop();
   spielfeld_leeren();

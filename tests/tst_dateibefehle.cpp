@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 
 #include "MainKopf.h"
 #include "Modal.h"
@@ -279,6 +280,70 @@ class TstDateibefehle : public QObject {
     f->act_neuExecute(nullptr);
     QVERIFY(m.fertig());
     QCOMPARE(m.texte.last(), FRAGE);
+  }
+
+  // "Ja" asks for the game to be kept: unless it is in a file then, New and Open stop and leave
+  // the game, its clock and its file name as they were. "Nein" still goes on.
+  void ja_ohne_sicherung_behaelt_das_spiel_data() {
+    QTest::addColumn<bool>("oeffnen");
+    QTest::addColumn<QString>("datei");    // the current file name, empty for none
+    QTest::addColumn<QString>("antwort");  // to the question
+    QTest::addColumn<QString>("ziel");     // chosen in Save As; empty: cancelled
+    QTest::addColumn<bool>("bleibt");
+    const QString fehlt = QStringLiteral("fehlt/spiel");
+    for (const bool oeffnen : {false, true}) {
+      const char* befehl = oeffnen ? "Öffnen" : "Neu";
+      QTest::addRow("%s, Speichern unter abgebrochen", befehl) << oeffnen << QString() << "&Ja" << QString() << true;
+      QTest::addRow("%s, Speichern unter scheitert", befehl) << oeffnen << QString() << "&Ja" << fehlt << true;
+      QTest::addRow("%s, Schreiben scheitert", befehl) << oeffnen << fehlt << "&Ja" << QString() << true;
+      QTest::addRow("%s, Nein", befehl) << oeffnen << QString() << "&Nein" << QString() << false;
+    }
+  }
+
+  void ja_ohne_sicherung_behaelt_das_spiel() {
+    QFETCH(bool, oeffnen);
+    QFETCH(QString, datei);
+    QFETCH(QString, antwort);
+    QFETCH(QString, ziel);
+    QFETCH(bool, bleibt);
+    spiel_ablegen(QStringLiteral("anderes.zfd"), 12, 4, false);
+    f->zeit = true;
+    zug();
+    QVERIFY(f->Timer->isActive());
+    const QByteArray name = datei.isEmpty() ? QByteArray() : QFile::encodeName(pfad(datei));
+    f->datei_name = name;
+    const std::array<qint32, 6> code{f->gesucht[0], f->gesucht[1], f->gesucht[2],
+                                     f->gesucht[3], f->gesucht[4], f->gesucht[5]};
+    const QString reihe = f->edt_sp[0][0]->text() + f->edt_w[0]->text() + f->edt_s[0]->text();
+
+    Modal m;
+    if (oeffnen) m.dann(waehle(pfad(QStringLiteral("anderes.zfd"))));
+    m.druecke(antwort);
+    const bool scheitert = !datei.isEmpty() || !ziel.isEmpty();
+    if (antwort == QStringLiteral("&Ja")) {
+      if (datei.isEmpty()) m.dann(ziel.isEmpty() ? abbrechen() : waehle(pfad(ziel)));
+      if (scheitert) m.druecke(QStringLiteral("OK"));
+    }
+    if (oeffnen)
+      f->act_oeffnenExecute(nullptr);
+    else
+      f->act_neuExecute(nullptr);
+    QVERIFY(m.fertig());
+
+    if (!bleibt) {
+      QCOMPARE(f->spiel_nr, oeffnen ? 1u : 0u);
+      QCOMPARE(f->spiele, oeffnen ? 12 : 15);
+      return;
+    }
+    if (scheitert) QVERIFY(m.texte.last().endsWith(QStringLiteral(" Spiel kann nicht gespeichert werden.")));
+    QCOMPARE(f->spiele, 15);
+    QCOMPARE(f->spiel_nr, 1u);
+    QVERIFY(std::equal(code.begin(), code.end(), f->gesucht));
+    QCOMPARE(f->edt_sp[0][0]->text() + f->edt_w[0]->text() + f->edt_s[0]->text(), reihe);
+    QVERIFY(f->Timer->isActive());
+    QCOMPARE(f->datei_name, name);
+    QVERIFY(f->spiel_aktiv);
+    QVERIFY(!QFile::exists(pfad(QStringLiteral("fehlt"))));
   }
 
   void unlesbare_datei_aendert_nichts_weiter_data() {

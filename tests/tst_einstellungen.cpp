@@ -216,20 +216,47 @@ class TstEinstellungen : public QObject {
     QVERIFY(!f->isVisible());
   }
 
-  void ja_ohne_datei_zeigt_speichern_unter_und_endet_auch_nach_abbruch() {
+  // "Ja" asks for the game to be kept: while it is in no file, the window stays open (the
+  // cancelled dialog or the error box has told the player), and "Nein" then closes it.
+  void ja_ohne_sicherung_laesst_das_fenster_offen_data() {
+    QTest::addColumn<bool>("mit_datei");
+    QTest::addColumn<bool>("abbrechen");
+    QTest::newRow("Speichern unter abgebrochen") << false << true;
+    QTest::newRow("Speichern unter scheitert") << false << false;
+    QTest::newRow("Schreiben scheitert") << true << false;
+  }
+
+  void ja_ohne_sicherung_laesst_das_fenster_offen() {
+    QFETCH(bool, mit_datei);
+    QFETCH(bool, abbrechen);
+    QTemporaryDir ordner;
+    const QString fehlt = ordner.filePath(QStringLiteral("fehlt/spiel.zfd"));
     Modal m;
     std::unique_ptr<Tfrm_main> f(bauen());
     f->show();
-    m.druecke(QStringLiteral("&Ja")).dann([](QWidget* w) {
-      if (auto* d = qobject_cast<QFileDialog*>(w)) d->reject();
-    });
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    if (mit_datei) f->datei_name = QFile::encodeName(fehlt);
+    m.druecke(QStringLiteral("&Ja"));
+    if (!mit_datei)
+      m.dann([&](QWidget* w) {
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && abbrechen)
+          d->reject();
+        else
+          datei_waehlen(w, fehlt);
+      });
+    if (!abbrechen) m.druecke(QStringLiteral("OK"));
     f->close();
     QVERIFY(m.fertig());
-    QCOMPARE(m.titel, (QStringList{QStringLiteral("Bestätigen"), QStringLiteral("Speichern unter")}));
-    QVERIFY(!f->isVisible());
-    QVERIFY(f->datei_name.isEmpty());
+    QVERIFY(f->isVisible());
+    QCOMPARE(QFile::decodeName(f->datei_name), mit_datei ? fehlt : QString());
+    QVERIFY(f->spiel_aktiv);
     // The settings were written before the question.
     QCOMPARE(werte().size(), 8);
+
+    m.druecke(QStringLiteral("&Nein"));
+    f->close();
+    QVERIFY(m.fertig());
+    QVERIFY(!f->isVisible());
   }
 
   void ja_mit_datei_speichert() {

@@ -1,8 +1,11 @@
 // The options dialog and what confirming it does to the game.
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -189,7 +192,7 @@ class TstOptionen : public QObject {
     f->act_optionenExecute(nullptr);
     QVERIFY(m.fertig());
     QCOMPARE(m.texte.last(), QStringLiteral("Soll das bestehende Spiel zuerst gespeichert werden"));
-    QCOMPARE(spiele_bei_frage, 12);  // the question already sees the new options
+    QCOMPARE(spiele_bei_frage, 15);  // asked while the running game is in force
     QCOMPARE(f->spiele, 12);
     QCOMPARE(f->ziffern, 4);
     QVERIFY(f->zeit);
@@ -206,6 +209,43 @@ class TstOptionen : public QObject {
     f->act_spielExecute(nullptr);
     QVERIFY(m.fertig());
     QVERIFY(f->Timer->isActive());
+  }
+
+  // "Ja" keeps the running game: cancelling Save As leaves it with its own options, and saving
+  // writes it with them, not with the options that the new game gets.
+  void ja_sichert_das_laufende_spiel_mit_seinen_optionen() {
+    QTemporaryDir ordner;
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    f->act_spielExecute(nullptr);
+    const QString reihe = f->edt_sp[0][0]->text();
+    m.dann(waehlen(1, 1, 1, 1, QStringLiteral("OK"))).druecke(QStringLiteral("&Ja")).dann([](QWidget* w) {
+      if (auto* d = qobject_cast<QFileDialog*>(w)) d->reject();
+    });
+    f->act_optionenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QCOMPARE(f->spiele, 15);
+    QCOMPARE(f->ziffern, 6);
+    QVERIFY(!f->zeit);
+    QCOMPARE(f->spiel_nr, 1u);
+    QCOMPARE(f->edt_sp[0][0]->text(), reihe);
+    QVERIFY(f->edt_sp[12][5]->isVisible());
+    QVERIFY(f->spiel_aktiv);
+
+    const QString datei = ordner.filePath(QStringLiteral("alt.zfd"));
+    m.dann(waehlen(1, 1, 1, 1, QStringLiteral("OK"))).druecke(QStringLiteral("&Ja")).dann([&](QWidget* w) {
+      datei_waehlen(w, datei);
+    });
+    f->act_optionenExecute(nullptr);
+    QVERIFY(m.fertig());
+    QFile d(datei);
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = d.readAll().split('\n');
+    QVERIFY(zeilen.size() > 4);
+    QCOMPARE(zeilen[1], QByteArray("15 6 0 1\r"));
+    QVERIFY(zeilen[4].startsWith(reihe.toLatin1() + ' '));
+    QCOMPARE(f->spiele, 12);
+    QCOMPARE(f->spiel_nr, 0u);
   }
 
   void ok_ohne_aenderung_beginnt_auch_neu() {
