@@ -16,7 +16,8 @@
 namespace {
 
 const char* const FILTER = QT_TRANSLATE_NOOP("Tfrm_main", "Zahlfuchs Daten (*.zfd)|*.zfd|Alle Dateien (*.*)|*.*");
-// A game file holds at most 18 short lines; anything near this bound is no game.
+// A game file holds at most 18 short lines; anything near this bound is no game. Its writer keeps
+// to it too, so a game read from such a file is never saved as one that cannot be read again.
 constexpr qint64 SPIELDATEI_HOECHSTENS = 64 * 1024;
 
 QStringList qt_filter(const QString& filter) {
@@ -82,7 +83,7 @@ bool Tfrm_main::datei_schreiben(const QByteArray& datei) {
     // swapped in would replace the device itself: such a target is left alone.
     grund = tr("Das Ziel ist keine gewöhnliche Datei.");
   } else {
-    datei_ersetzen(pfad, inhalt, &grund);
+    datei_ersetzen(pfad, inhalt, SPIELDATEI_HOECHSTENS, &grund);
   }
   if (grund.isEmpty()) return true;
   meldung_fehler(grund + tr(" Spiel kann nicht gespeichert werden."));

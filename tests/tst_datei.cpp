@@ -230,6 +230,37 @@ class TstDatei : public QObject {
     QCOMPARE(f->spiele, 12);
   }
 
+  // A file read at the bound must not be saved past it: empty fields come back as "-1" and line
+  // ends as CR LF, and a file over the bound could never be opened again. The save is refused and
+  // the file it came from stays as it was.
+  void nie_groesser_als_der_leser_nimmt() {
+    QByteArray roh("ZF1.0\n15 6 0 1\n0 14\n7 11 13 17 19 23\n");
+    const qsizetype zeile = (64 * 1024 - roh.size()) / 14;
+    for (int r = 0; r < 14; ++r) roh += QByteArray(7, ' ') + QByteArray(zeile - 8, '1') + '\n';
+    QVERIFY(roh.size() <= 64 * 1024);
+    QFile d(pfad("grenze.zfd"));
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    d.write(roh);
+    d.close();
+    bool ok = false;
+    QCOMPARE(lies(pfad("grenze.zfd"), &ok), QStringList());
+    QVERIFY(ok);
+    QCOMPARE(f->edt_sp[13][0]->text(), QStringLiteral("-1"));
+
+    Modal m;
+    m.druecke(QStringLiteral("OK"));
+    QVERIFY(!f->datei_schreiben(QFile::encodeName(pfad("grenze.zfd"))));
+    QVERIFY(m.fertig());
+    QCOMPARE(m.texte,
+             QStringList{QStringLiteral("Die Datei würde zu groß werden. Spiel kann nicht gespeichert werden.")});
+    QCOMPARE(lesen(pfad("grenze.zfd")), roh);
+    QVERIFY(!QFile::exists(pfad("neu.zfd")));
+    m.druecke(QStringLiteral("OK"));
+    QVERIFY(!f->datei_schreiben(QFile::encodeName(pfad("neu.zfd"))));
+    QVERIFY(m.fertig());
+    QVERIFY(!QFile::exists(pfad("neu.zfd")));
+  }
+
   void schreibfehler_data() {
     QTest::addColumn<QString>("ziel");
     QTest::newRow("fehlender Ordner") << "fehlt/noch/spiel.zfd";
@@ -343,14 +374,14 @@ class TstDatei : public QObject {
     const QString p = pfad("stand.zfd");
     const QByteArray alt = "alter Stand\r\n";
     const QByteArray neu = "neuer Stand\r\n";
-    QVERIFY(datei_ersetzen(p, alt));
+    QVERIFY(datei_ersetzen(p, alt, 1024));
     for (int mal = 0; mal < 150; ++mal) {
       const pid_t kind = ::fork();
       QVERIFY(kind >= 0);
       if (kind == 0) {
         for (;;) {
-          datei_ersetzen(p, neu);
-          datei_ersetzen(p, alt);
+          datei_ersetzen(p, neu, 1024);
+          datei_ersetzen(p, alt, 1024);
         }
       }
       ::usleep(QRandomGenerator::global()->bounded(3000));

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "Platte.h"
+#include "Statistikablage.h"
 #include "Testmain.h"
 #include "plattform/Registry.h"
 
@@ -516,6 +517,57 @@ class TstRegistry : public QObject {
     QCOMPARE(fehler([&r] { r.WriteIntegers({{QStringLiteral("left"), 5}}); }), setzen(QStringLiteral("left")));
     // The player's other keys are still there, byte for byte.
     QCOMPARE(ablage(), vorher);
+  }
+
+  // A store just under the reader's 1 MiB must not be pushed past it: from then on every start
+  // would refuse the whole store. A write that does not fit is refused, the file stays byte for
+  // byte, and one that fits is still made.
+  void nie_groesser_als_der_leser_nimmt_data() {
+    QTest::addColumn<bool>("statistik");
+    QTest::newRow("Einstellungen") << false;
+    QTest::newRow("Statistik") << true;
+  }
+
+  void nie_groesser_als_der_leser_nimmt() {
+    QFETCH(bool, statistik);
+    const QByteArray kopf =
+        "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\quellwerk\\Zahlfuchs]\r\n"
+        "\"fuellung\"=\"";
+    const QByteArray ende = "\"\r\n";
+    const QByteArray voll = kopf + QByteArray(1048478 - kopf.size() - ende.size(), 'a') + ende;
+    QVERIFY(QDir().mkpath(ordner()));
+    QFile d(TRegistry::store_file());
+    QVERIFY(d.open(QIODevice::WriteOnly));
+    QCOMPARE(d.write(voll), voll.size());
+    d.close();
+
+    TRegistry r;
+    QVERIFY(r.OpenKey(SCHLUESSEL, false));
+    if (statistik) {
+      QString grund;
+      QVERIFY(!Statistikablage::zaehlen({kern::Spielende{}}, &grund));
+      QCOMPARE(grund, QStringLiteral("Die Datei würde zu groß werden."));
+    } else {
+      // All eight in one rewrite, as the window writes them when it closes.
+      const auto acht = [&r] {
+        r.WriteIntegers({{QStringLiteral("left"), -8},
+                         {QStringLiteral("top"), 10},
+                         {QStringLiteral("width"), 473},
+                         {QStringLiteral("height"), 648},
+                         {QStringLiteral("spiele"), 12},
+                         {QStringLiteral("ziffern"), 4},
+                         {QStringLiteral("zeit"), 1},
+                         {QStringLiteral("doppelt"), 0}});
+      };
+      QCOMPARE(fehler(acht), setzen(QStringLiteral("left")));
+    }
+    QCOMPARE(ablage(), voll);
+
+    r.WriteIntegers({{QStringLiteral("spiele"), 12}});
+    QVERIFY(QFileInfo(TRegistry::store_file()).size() <= 1024 * 1024);
+    TRegistry neu;
+    QVERIFY(neu.OpenKey(SCHLUESSEL, false));
+    QCOMPARE(neu.ReadInteger(QStringLiteral("spiele")), 12);
   }
 
   void zwei_kopien_schreiben_nacheinander() {

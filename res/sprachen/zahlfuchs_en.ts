@@ -123,6 +123,10 @@ In the game, F1 opens the help.
         <translation>The file is too large.</translation>
     </message>
     <message>
+        <source>Die Datei würde zu groß werden.</source>
+        <translation>The file would become too large.</translation>
+    </message>
+    <message>
         <source>Auf dem Datenträger ist nicht genug Platz.</source>
         <translation>There is not enough space on the disk.</translation>
     </message>

@@ -149,7 +149,12 @@ bool keine_gewoehnliche_datei(const QString& pfad) {
   return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grund) {
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, qint64 hoechstens, QString* grund) {
+  // A file its own reader refuses would lock the program out of it from then on.
+  if (inhalt.size() > hoechstens) {
+    if (grund) *grund = QCoreApplication::translate("Einlesen", "Die Datei würde zu groß werden.");
+    return false;
+  }
   const QByteArray ziel = ziel_aufloesen(QFile::encodeName(pfad));
   auto scheitern = [grund](int fehler) {
     if (grund) *grund = schreiben_grund(fehler);

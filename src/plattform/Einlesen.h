@@ -16,6 +16,7 @@ bool keine_gewoehnliche_datei(const QString& pfad);
 // Replaces `pfad` whole with `inhalt`, or creates it: written beside it and swapped in at the end,
 // so a failed write, a full disk included, leaves the old file as it was. A link is written
 // through, a read-only file is left alone, the old file's permissions are kept. Removes what an
-// earlier write to the same file left when it was killed in its last step, and only that. On
+// earlier write to the same file left when it was killed in its last step, and only that. Content
+// longer than `hoechstens`, the bound its reader keeps to, is refused and nothing is touched. On
 // failure `grund` gets a German sentence saying why.
-bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, QString* grund = nullptr);
+bool datei_ersetzen(const QString& pfad, const QByteArray& inhalt, qint64 hoechstens, QString* grund = nullptr);

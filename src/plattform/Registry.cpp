@@ -101,7 +101,7 @@ bool ablage_aendern(const std::function<bool(kern::Ablage&)>& aenderung, QString
   if (!a) return false;
   if (!a->mit_kopf()) a = kern::Ablage::neu();
   if (!aenderung(*a)) return true;
-  return datei_ersetzen(datei, a->bytes(), grund);
+  return datei_ersetzen(datei, a->bytes(), ABLAGE_HOECHSTENS, grund);
 }
 
 // The store as one accessor last read it, and how the file stood then: read again only when the
