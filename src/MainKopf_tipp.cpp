@@ -10,9 +10,11 @@
 #include "spiel_dlg.h"
 
 bool Tfrm_main::spiel_laeuft() const {
-  // A game file may hold a game that was won with its last row.
+  // A game file may hold a game that was won with its last row. Its digits are those the board
+  // shows, as for the hint itself.
   const QList<kern::Versuch> versuche = versuche_vom_brett();
-  return kern::spiel_laeuft(spiel_nr, spiele, ziffern, versuche.isEmpty() ? 0 : versuche.last().richtig);
+  return kern::spiel_laeuft(spiel_nr, spiele, optionen().codemenge().stellen(),
+                            versuche.isEmpty() ? 0 : versuche.last().richtig);
 }
 
 void Tfrm_main::act_tippExecute(QObject*) {
@@ -20,7 +22,7 @@ void Tfrm_main::act_tippExecute(QObject*) {
     meldung_info(tr("Es läuft kein Spiel, zu dem es einen Tipp geben könnte."));
     return;
   }
-  const kern::Codemenge menge{ziffern, doppelt};
+  const kern::Codemenge menge = optionen().codemenge();
   const QList<kern::Versuch> versuche = versuche_vom_brett();
   const std::optional<kern::Tipp> t = kern::tipp(menge, versuche);
   if (!t) {
@@ -53,6 +55,6 @@ void Tfrm_main::act_tippExecute(QObject*) {
 }
 
 void Tfrm_main::act_rechnerExecute(QObject*) {
-  Tfrm_rechner dlg(kern::Codemenge{ziffern, doppelt}, spiele, this);
+  Tfrm_rechner dlg(optionen().codemenge(), spiele, this);
   dlg.exec();
 }

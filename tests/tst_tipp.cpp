@@ -347,6 +347,9 @@ class TstTipp : public QObject {
                                               << "Es läuft kein Spiel, zu dem es einen Tipp geben könnte.";
     QTest::newRow("Wertungen ohne Code") << "widerspruch"
                                          << "Kein Code gibt alle Wertungen auf dem Brett. Dazu gibt es keinen Tipp.";
+    QTest::newRow("Wertung am Ende des Zahlbereichs")
+        << "riesig"
+        << "Kein Code gibt alle Wertungen auf dem Brett. Dazu gibt es keinen Tipp.";
   }
 
   void kein_tipp() {
@@ -367,6 +370,9 @@ class TstTipp : public QObject {
       reihe(0, QStringLiteral("1234"), 0, 1);
       reihe(1, QStringLiteral("5678"), 0, 4);
       f->spiel_nr = 2;
+    } else if (fall == QLatin1String("riesig")) {
+      reihe(0, QStringLiteral("0123"), 2147483647, 1);
+      f->spiel_nr = 1;
     } else {
       reihe(0, QStringLiteral("1234"), 3, 1);
       reihe(1, QStringLiteral("1234"), 0, 0);
@@ -384,6 +390,57 @@ class TstTipp : public QObject {
     QCOMPARE(m.texte.value(0), meldung);
     QCOMPARE(spielbild(f), vorher);
     QVERIFY(!f->mit_tipp);
+  }
+
+  // A game file may set `ziffern` to anything; the board plays four digits below 6 and six from
+  // 6 on. The hint, the analysis and the computer's window play what the board shows.
+  void ziffern_wie_das_brett_data() {
+    QTest::addColumn<int>("ziffern");
+    QTest::addColumn<int>("stellen");
+    QTest::newRow("0") << 0 << 4;
+    QTest::newRow("5") << 5 << 4;
+    QTest::newRow("-3") << -3 << 4;
+    QTest::newRow("9") << 9 << 6;
+  }
+
+  void ziffern_wie_das_brett() {
+    QFETCH(int, ziffern);
+    QFETCH(int, stellen);
+    f->ziffern = ziffern;
+    // A score only a game of `stellen` digits gives.
+    kern::Versuch v{{1, 2, 3, 4, 5, 6}, 0, stellen - 1};
+    for (int p = 0; p < 6; ++p) f->edt_sp[0][p]->setText(QString::number(v.tipp[p]));
+    f->edt_w[0]->setText(QString::number(v.gut));
+    f->edt_s[0]->setText(QString::number(v.richtig));
+    f->spiel_nr = 1;
+    const quint64 moeglich = kern::analysieren({stellen, true}, {v}).jetzt_moeglich;
+    const QString de_moeglich = QLocale(QLocale::German, QLocale::Germany).toString(moeglich);
+
+    QString hinweis, analyse;
+    QList<qint32> rechner;
+    Modal m;
+    m.dann([&](QWidget* w) {
+       hinweis = fenstertext(w);
+       klicke(w, QStringLiteral("OK"));
+     })
+        .dann([&](QWidget* w) {
+          if (auto* d = qobject_cast<Tdlg_analyse*>(w)) analyse = d->lbl_moeglich->text();
+          klicke(w, QStringLiteral("&Schließen"));
+        })
+        .dann([&](QWidget* w) {
+          if (auto* d = qobject_cast<Tfrm_rechner*>(w); d && !d->zeilen.isEmpty()) rechner = gelesen(d->zeilen[0]);
+          static_cast<QDialog*>(w)->reject();
+        });
+    f->act_tipp->trigger();
+    f->act_analyse->trigger();
+    f->act_rechner->trigger();
+    QVERIFY(m.fertig());
+    const QStringList tipp = hinweis.section(u'\n', 0, 0).split(u' ');
+    QCOMPARE(tipp.size(), 1 + stellen);
+    QCOMPARE(tipp[0], QStringLiteral("Tipp:"));
+    QVERIFY2(hinweis.contains(QStringLiteral("Möglich sind noch %1 Codes.").arg(de_moeglich)), qPrintable(hinweis));
+    QCOMPARE(analyse, QStringLiteral("Jetzt möglich: %1 Codes").arg(de_moeglich));
+    QCOMPARE(rechner.size(), stellen);
   }
 
   // A whole game of the computer against a code the test keeps in mind, through the ribbon's

@@ -55,10 +55,17 @@ struct Wertung {
   qint32 gemeinsam = 0;
 };
 
+// gut + richtig of a score. A game file may bring any number: one no guess can give stays one no
+// code gives, without the sum overflowing.
+inline qint32 gemeinsam(const Versuch& v) {
+  const auto moeglich = [](qint32 zahl) { return zahl >= 0 && zahl <= STELLEN; };
+  return moeglich(v.gut) && moeglich(v.richtig) ? v.gut + v.richtig : -1;
+}
+
 inline std::vector<Wertung> wertungen(const QList<Versuch>& versuche, qint32 n) {
   std::vector<Wertung> w;
   w.reserve(versuche.size());
-  for (const Versuch& v : versuche) w.push_back({muster(v.tipp, n), v.richtig, v.gut + v.richtig});
+  for (const Versuch& v : versuche) w.push_back({muster(v.tipp, n), v.richtig, gemeinsam(v)});
   return w;
 }
 
@@ -98,7 +105,7 @@ class Codesuche {
         if (g.ziffer[i] >= 0) ++g.anzahl[z];
       }
       g.richtig = v.richtig;
-      g.gemeinsam = v.gut + v.richtig;
+      g.gemeinsam = gemeinsam(v);
       vorgaben_.push_back(g);
     }
     k_ = qint32(vorgaben_.size());

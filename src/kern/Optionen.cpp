@@ -13,6 +13,7 @@ bool Optionen::gezaehlt() const { return (spiele == 15 || spiele == 12) && (ziff
 
 Spielart Optionen::spielart() const { return {spiele, ziffern, doppelt}; }
 
-Codemenge Optionen::codemenge() const { return {ziffern, doppelt}; }
+// As many digits as the board shows: a game file's `ziffern` of 0 or 5 is played with four.
+Codemenge Optionen::codemenge() const { return {stellen_4_und_5() ? STELLEN : 4, doppelt}; }
 
 }  // namespace kern

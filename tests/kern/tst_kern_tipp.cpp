@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -324,13 +325,24 @@ class TestKernTipp : public QObject {
     QTest::newRow("Doppelte, wo keine sind") << 4 << false << Tipps{{3, 3, 5, 5, 0, 0, 0, 4}};
     QTest::newRow("die Neun richtig") << 6 << true << Tipps{{9, 1, 2, 3, 4, 5, 0, 1}, {9, 9, 9, 9, 9, 9, 0, 1}};
     QTest::newRow("mehr gut als Stellen") << 6 << false << Tipps{{0, 1, 2, 3, 4, 5, 7, 0}};
+    // Scores from a game file at the ends of the number range: their sum must not overflow.
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    QTest::newRow("gut am oberen Ende") << 6 << true << Tipps{{0, 1, 2, 3, 4, 5, MAX, 1}};
+    QTest::newRow("richtig am oberen Ende") << 4 << true << Tipps{{0, 1, 2, 3, 4, 5, 1, MAX}};
+    QTest::newRow("beide am unteren Ende") << 4 << false << Tipps{{0, 1, 2, 3, 4, 5, MIN, -1}};
   }
 
+  // The hint and the analysis agree: no code, and nothing possible.
   void keiner_passt() {
     QFETCH(int, ziffern);
     QFETCH(bool, doppelt);
     QFETCH(Tipps, tipps);
-    QVERIFY(!kern::tipp({ziffern, doppelt}, versuche(tipps, {}, ziffern)).has_value());
+    const QList<kern::Versuch> vs = versuche(tipps, {}, ziffern);
+    QVERIFY(!kern::tipp({ziffern, doppelt}, vs).has_value());
+    QCOMPARE(kern::analysieren({ziffern, doppelt}, vs).jetzt_moeglich, 0u);
+    qint32 code[6] = {};
+    QVERIFY(!kern::moeglicher_code({ziffern, doppelt}, vs, 0, code));
   }
 
   // One code left: that code, whatever another guess would tell.
