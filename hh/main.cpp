@@ -23,6 +23,7 @@ QString pfad_aus(const QString& datei) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (ohne_anzeige_gemeldet(argc, argv)) return 1;
   QApplication app(argc, argv);
   // The game's language, chosen the same way: its own texts and Qt's (the page's context menu).
   QTranslator qt_texte;

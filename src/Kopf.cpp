@@ -8,19 +8,12 @@
 #include "Start.h"
 #include "optionen_dlg.h"
 #include "plattform/Anwendung.h"
+#include "plattform/Shell.h"
 #include "spiel_dlg.h"
 
 int main(int argc, char* argv[]) {
   if (const int ende = befehlszeile_beantworten(argc, argv, stdout); ende >= 0) return ende;
-  if (ohne_anzeige(argc, argv)) {
-    std::fprintf(stderr, "%s\n",
-                 QCoreApplication::translate("Start",
-                                             "Zahlfuchs braucht eine grafische Oberfläche, aber weder "
-                                             "DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
-                     .toLocal8Bit()
-                     .constData());
-    return 1;
-  }
+  if (ohne_anzeige_gemeldet(argc, argv)) return 1;
 
   Anwendung app(argc, argv);
 

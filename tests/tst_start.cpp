@@ -61,23 +61,29 @@ class TstStart : public QObject {
     QCOMPARE(m.texte.size(), 2);
   }
 
-  // Without any display the game says so in one German line and ends with code 1, instead of
-  // Qt's English hint and an abort. Where a platform or display is named, Qt decides as before.
+  // Without any display the game and its help viewer say so in one German line and end with
+  // code 1, instead of Qt's English hint and an abort. Where a platform or display is named, Qt
+  // decides as before.
   void ohne_anzeige_data() {
+    QTest::addColumn<QString>("programm");
     QTest::addColumn<QStringList>("umgebung");
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<bool>("abgewiesen");
-    QTest::newRow("nichts gesetzt") << QStringList{} << QStringList{} << true;
-    QTest::newRow("leere Werte") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << QStringList{}
-                                 << true;
-    // A platform that does not exist: Qt itself answers, as it always did.
-    QTest::newRow("-platform") << QStringList{} << QStringList{"-platform", "keins"} << false;
-    QTest::newRow("--platform") << QStringList{} << QStringList{"--platform", "keins"} << false;
-    QTest::newRow("QT_QPA_PLATFORM") << QStringList{"QT_QPA_PLATFORM=keins"} << QStringList{} << false;
-    QTest::newRow("DISPLAY") << QStringList{"DISPLAY=:4711"} << QStringList{} << false;
+    for (const auto& [name, programm] : {std::pair{"Spiel", ZAHLFUCHS}, std::pair{"hh", HH_PROGRAMM}}) {
+      const QString p = QString::fromLocal8Bit(programm);
+      QTest::addRow("%s, nichts gesetzt", name) << p << QStringList{} << QStringList{} << true;
+      QTest::addRow("%s, leere Werte", name)
+          << p << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << QStringList{} << true;
+      // A platform that does not exist: Qt itself answers, as it always did.
+      QTest::addRow("%s, -platform", name) << p << QStringList{} << QStringList{"-platform", "keins"} << false;
+      QTest::addRow("%s, --platform", name) << p << QStringList{} << QStringList{"--platform", "keins"} << false;
+      QTest::addRow("%s, QT_QPA_PLATFORM", name) << p << QStringList{"QT_QPA_PLATFORM=keins"} << QStringList{} << false;
+      QTest::addRow("%s, DISPLAY", name) << p << QStringList{"DISPLAY=:4711"} << QStringList{} << false;
+    }
   }
 
   void ohne_anzeige() {
+    QFETCH(QString, programm);
     QFETCH(QStringList, umgebung);
     QFETCH(QStringList, argumente);
     QFETCH(bool, abgewiesen);
@@ -86,7 +92,7 @@ class TstStart : public QObject {
     for (const QString& z : umgebung) env.insert(z.section(u'=', 0, 0), z.section(u'=', 1));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZAHLFUCHS), argumente);
+    p.start(programm, argumente);
     QVERIFY(p.waitForFinished(10000));
     if (!abgewiesen) {
       QCOMPARE(p.exitStatus(), QProcess::CrashExit);

@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "Projekt.h"
@@ -123,4 +124,27 @@ bool hilfefenster_schliessen(const QString& titel, int frist_ms) {
     antwort.append(puffer, n);
   }
   return antwort == HILFE_ANTWORT;
+}
+
+bool ohne_anzeige(int argc, const char* const* argv) {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (!qEnvironmentVariableIsEmpty(name)) return false;
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+    if (std::strcmp(a, "-platform") == 0) return false;
+  }
+  // A compositor at the default socket may still be found without WAYLAND_DISPLAY.
+  const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return laufzeit.isEmpty() || !QFileInfo::exists(laufzeit + QStringLiteral("/wayland-0"));
+}
+
+bool ohne_anzeige_gemeldet(int argc, const char* const* argv) {
+  if (!ohne_anzeige(argc, argv)) return false;
+  std::fprintf(stderr, "%s\n",
+               QCoreApplication::translate("Start",
+                                           "Zahlfuchs braucht eine grafische Oberfläche, aber weder "
+                                           "DISPLAY noch WAYLAND_DISPLAY ist gesetzt.")
+                   .toLocal8Bit()
+                   .constData());
+  return true;
 }

@@ -57,3 +57,10 @@ inline constexpr char HILFE_ANTWORT[] = "zahlfuchs-hilfe geschlossen\n";
 // waits for it while closing. True when a viewer was open and has closed; false when there was
 // none, it belongs to another user, or it did not answer within `frist_ms`.
 bool hilfefenster_schliessen(const QString& titel, int frist_ms = 300);
+
+// True when no platform is chosen and no display is named: Qt would abort with an English hint.
+// The game and its help viewer then say so in one German line on standard error instead, and end
+// with code 1.
+bool ohne_anzeige(int argc, const char* const* argv);
+// Writes that line when there is no display; true when it did.
+bool ohne_anzeige_gemeldet(int argc, const char* const* argv);
