@@ -70,8 +70,9 @@ QVariant Seite::loadResource(int type, const QUrl& name) {
   if (!f.open(QIODevice::ReadOnly)) return abgelehnt(type);
   const QByteArray inhalt = f.readAll();
   if (type == QTextDocument::ImageResource) {
-    // Decoded here: a picture that does not decode would be looked for on disk by its name.
-    const QImage bild = QImage::fromData(inhalt);
+    // Decoded here: a picture that does not decode would be looked for on disk by its name. One
+    // over the page's bound shows as missing.
+    const QImage bild = bilder.lesen(inhalt);
     return bild.isNull() ? abgelehnt(type) : QVariant(bild);
   }
   if (type != QTextDocument::HtmlResource || zeigbar(inhalt)) return inhalt;
@@ -81,6 +82,7 @@ QVariant Seite::loadResource(int type, const QUrl& name) {
 void Seite::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
   const QUrl ziel = aufgeloest(name);
   if (!in_der_datei(ziel).isEmpty()) {
+    bilder.neue_seite();
     QTextBrowser::doSetSource(name, type);
   } else if (ziel.scheme() == QLatin1String("https") || ziel.scheme() == QLatin1String("http")) {
     QDesktopServices::openUrl(ziel);

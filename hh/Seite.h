@@ -3,6 +3,8 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "Bilder.h"
+
 // The viewer's page. It reads only what lies inside its help file: whatever a page names outside
 // it (a local file, a device, a FIFO, a resource of the program, another scheme) is refused
 // without being opened. A link to the web goes to the desktop's browser.
@@ -31,4 +33,5 @@ class Seite : public QTextBrowser {
  private:
   QUrl aufgeloest(const QUrl& name) const;
   QString wurzel;
+  Bildbudget bilder;
 };

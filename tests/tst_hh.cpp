@@ -33,6 +33,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QtEndian>
+#include <zlib.h>
 
 #include "Betrachter.h"
 #include "MainKopf.h"
@@ -138,6 +139,70 @@ QStringList mapid(int n) { return {QStringLiteral("-mapid"), QString::number(n),
 QByteArray seite(const QByteArray& rumpf, const QByteArray& kopf = {}) {
   return "<html><head><meta charset=\"utf-8\"><title>Angepasst</title>" + kopf + "</head><body><h1>Angepasst</h1>" +
          rumpf + "</body></html>";
+}
+
+// A white picture of `kante` pixels square as an RGB PNG: small, whatever it takes decoded. Its
+// rows are packed one by one, so the test never holds the picture itself.
+QByteArray png(int kante) {
+  const auto block = [](const char* art, const QByteArray& inhalt) {
+    QByteArray b(4, '\0');
+    qToBigEndian(quint32(inhalt.size()), b.data());
+    const QByteArray teil = QByteArray(art) + inhalt;
+    QByteArray pruefsumme(4, '\0');
+    qToBigEndian(quint32(::crc32(0, reinterpret_cast<const Bytef*>(teil.constData()), uInt(teil.size()))),
+                 pruefsumme.data());
+    return b + teil + pruefsumme;
+  };
+  QByteArray kopf(13, '\0');
+  qToBigEndian(quint32(kante), kopf.data());
+  qToBigEndian(quint32(kante), kopf.data() + 4);
+  kopf[8] = 8;  // bits per sample
+  kopf[9] = 2;  // RGB
+  QByteArray zeile(1 + 3 * kante, char(0xff));
+  zeile[0] = 0;  // no filter
+  z_stream z{};
+  deflateInit(&z, Z_BEST_SPEED);
+  QByteArray gepackt;
+  char puffer[1 << 14];
+  for (int y = 0; y <= kante; ++y) {
+    const bool ende = y == kante;
+    z.next_in = reinterpret_cast<Bytef*>(ende ? nullptr : zeile.data());
+    z.avail_in = ende ? 0 : uInt(zeile.size());
+    do {
+      z.next_out = reinterpret_cast<Bytef*>(puffer);
+      z.avail_out = sizeof puffer;
+      deflate(&z, ende ? Z_FINISH : Z_NO_FLUSH);
+      gepackt.append(puffer, qsizetype(sizeof puffer - z.avail_out));
+    } while (z.avail_out == 0);
+  }
+  deflateEnd(&z);
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + block("IHDR", kopf) + block("IDAT", gepackt) + block("IEND", {});
+}
+
+// A help file whose page 100 shows the picture `daten` (put in place of page 101) `mal` times, each
+// under a name of its own.
+Hilfe bilderseite(const QByteArray& daten, int mal) {
+  Hilfe h;
+  QByteArray bilder;
+  for (int i = 1; i <= mal; ++i) bilder += "<img src=\"101.html?" + QByteArray::number(i) + "\">";
+  h.seite_ersetzen(QStringLiteral("101.html"), daten);
+  h.seite_ersetzen(QStringLiteral("100.html"), seite("<p>" + bilder + "</p>"));
+  return h;
+}
+
+// The most this process has had resident so far, in KiB; -1 once it is gone.
+qint64 hoechster_bestand(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& zeile : f.readAll().split('\n'))
+    if (zeile.startsWith("VmHWM:")) return zeile.mid(6).trimmed().split(' ').value(0).toLongLong();
+  return -1;
+}
+
+// Whether the process's main thread waits in its event loop for something to do.
+bool wartet_auf_ereignisse(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/wchan").arg(pid));
+  return f.open(QIODevice::ReadOnly) && f.readAll().contains("poll");
 }
 
 QByteArray verschachtelt(const QByteArray& auf, const QByteArray& zu, int tiefe) {
@@ -592,6 +657,69 @@ class TstHh : public QObject {
       const QImage erhalten = r.typeId() == QMetaType::QPixmap ? r.value<QPixmap>().toImage() : r.value<QImage>();
       QVERIFY2(erhalten.size() != programmbild, bild);
     }
+  }
+
+  // A page's pictures, decoded, stay within one bound for the page: repeated names count each
+  // time, and what is over the bound shows as missing.
+  void bilder_einer_seite_begrenzt_data() {
+    QTest::addColumn<int>("kante");
+    QTest::addColumn<int>("gezeigt");
+    QTest::newRow("klein, zwanzigmal") << 100 << 20;
+    QTest::newRow("passt einmal") << 3000 << 1;
+    QTest::newRow("zu groß") << 5600 << 0;
+  }
+
+  void bilder_einer_seite_begrenzt() {
+    QFETCH(int, kante);
+    QFETCH(int, gezeigt);
+    QVERIFY(bilderseite(png(kante), 20).ablegen(ordner + QStringLiteral("/bilder.chm")));
+    Betrachter b;
+    QVERIFY(b.datei_laden(ordner + QStringLiteral("/bilder.chm")));
+    b.resize(600, 400);
+    b.show();
+    for (int runde = 0; runde < 2; ++runde) {
+      // The second time over another page: a page shown again has its whole bound again.
+      if (runde == 1) b.thema_zeigen(102);
+      b.thema_zeigen(100);
+      b.seite->document()->documentLayout()->documentSize();
+      int ganz = 0;
+      for (int i = 1; i <= 20; ++i) {
+        const QVariant r =
+            b.seite->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("101.html?%1").arg(i)));
+        const QImage bild = r.typeId() == QMetaType::QPixmap ? r.value<QPixmap>().toImage() : r.value<QImage>();
+        if (bild.width() == kante) ++ganz;
+      }
+      QCOMPARE(ganz, gezeigt);
+    }
+  }
+
+  // A small help file that names a huge picture twenty times: the real viewer stays small and
+  // goes when the game asks it to.
+  void bilderbombe_im_echten_betrachter() {
+    QVERIFY(bilderseite(png(5600), 20).ablegen(ordner + QStringLiteral("/Zahlfuchs.chm")));
+    const auto zurueck = qScopeGuard([this] {
+      QFile::remove(ordner + QStringLiteral("/Zahlfuchs.chm"));
+      QFile::copy(QStringLiteral(HILFEDATEI), ordner + QStringLiteral("/Zahlfuchs.chm"));
+    });
+    QProcess hh;
+    starten(hh, 100);
+    QVERIFY(hh.waitForStarted());
+    const auto beenden = qScopeGuard([&hh] {
+      hh.kill();
+      hh.waitForFinished(WARTEN);
+    });
+    const qint64 pid = hh.processId();
+    QTRY_VERIFY(lauscht());
+    // Once it listens, the viewer's main thread first waits in its event loop when the page is
+    // shown, its pictures decoded: it answers from then on.
+    const bool bereit = QTest::qWaitFor([pid] { return wartet_auf_ereignisse(pid); }, 2 * WARTEN);
+    const qint64 spitze = hoechster_bestand(pid);
+    qInfo("Betrachter mit der Bilderbombe: höchstens %lld KiB resident", spitze);
+    QVERIFY2(bereit, "Der Betrachter wartet nicht auf Ereignisse");
+    QVERIFY(hilfefenster_schliessen(TITEL, WARTEN));
+    QVERIFY(hh.waitForFinished(WARTEN));
+    QVERIFY(spitze > 0);
+    QVERIFY2(spitze < 200 * 1024, qPrintable(QString::number(spitze)));
   }
 
   // A link to the web goes to the desktop's browser; the page stays. Other schemes go nowhere.

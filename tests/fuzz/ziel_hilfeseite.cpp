@@ -2,12 +2,16 @@
 // parsing must parse in time, and whatever then has no tables deeper than allowed must lay out in
 // time (libFuzzer's -timeout watches both). The check before parsing counts tables only roughly:
 // rows and cells in odd places once slipped past it, so the viewer counts again after parsing.
+// The pictures a page names, all together, stay within the bound the viewer keeps to.
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <cstdint>
+#include <cstdlib>
 
+#include "Bilder.h"
 #include "Pruefung.h"
 
 namespace {
@@ -18,10 +22,33 @@ int tabellentiefe(const QTextFrame* rahmen) {
   return tiefste;
 }
 
-// As in the viewer: nothing from outside the page.
+// Every picture a page names is this one, over half the bound: a page that names it twice must
+// not get it twice.
+const QByteArray& grosses_bild() {
+  static const QByteArray png = [] {
+    QImage bild(3000, 3000, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    puffer.open(QIODevice::WriteOnly);
+    bild.save(&puffer, "PNG");
+    return daten;
+  }();
+  return png;
+}
+
+// As in the viewer: nothing from outside the page, and pictures through the page's bound.
 class OhneQuellen : public QTextDocument {
  public:
-  QVariant loadResource(int, const QUrl&) override { return QVariant(QByteArray()); }
+  QVariant loadResource(int type, const QUrl&) override {
+    if (type != QTextDocument::ImageResource) return QVariant(QByteArray());
+    const QImage bild = budget.lesen(grosses_bild());
+    if (bild.isNull()) return QVariant(QByteArray());
+    bildpunkte += qint64(bild.width()) * bild.height();
+    return bild;
+  }
+  Bildbudget budget;
+  qint64 bildpunkte = 0;
 };
 
 void anwendung() {
@@ -43,5 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
   if (tabellentiefe(d.rootFrame()) > hilfedatei::TABELLEN_HOECHSTENS) return 0;
   d.setTextWidth(580);
   d.documentLayout()->documentSize();
+  if (d.bildpunkte > Bildbudget::BILDPUNKTE_HOECHSTENS) std::abort();
   return 0;
 }
