@@ -1,5 +1,6 @@
 // Game files through the window: its cells and members to the file and back, and what a bad file
 // or a failed write shows. The file's own oddities are tables of the core (tests/kern).
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "MainKopf.h"
 #include "Modal.h"
@@ -29,7 +33,41 @@ QByteArray lesen(const QString& pfad) {
 
 QString daten(const char* name) { return QStringLiteral(TESTDATEN "/") + QString::fromLatin1(name); }
 
+// The syncs and renames of this process, by the file they touch, in their order: a replacing
+// write must have its data on disk before the new file takes the old one's name.
+struct Aufruf {
+  const char* was;
+  ino_t datei;
+};
+std::vector<Aufruf> aufrufe;
+bool aufzeichnen = false;
+
+ino_t datei_von(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+
 }  // namespace
+
+// Put before the C library's, for the code linked into this suite.
+extern "C" int fsync(int fd) {
+  if (aufzeichnen) aufrufe.push_back({"fsync", datei_von(fd)});
+  static const auto echt = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fsync"));
+  return echt(fd);
+}
+
+extern "C" int fdatasync(int fd) {
+  if (aufzeichnen) aufrufe.push_back({"fsync", datei_von(fd)});
+  static const auto echt = reinterpret_cast<int (*)(int)>(::dlsym(RTLD_NEXT, "fdatasync"));
+  return echt(fd);
+}
+
+extern "C" int rename(const char* von, const char* nach) noexcept {
+  struct stat st {};
+  if (aufzeichnen) aufrufe.push_back({"rename", ::stat(von, &st) == 0 ? st.st_ino : 0});
+  static const auto echt = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(RTLD_NEXT, "rename"));
+  return echt(von, nach);
+}
 
 class TstDatei : public QObject {
   Q_OBJECT
@@ -336,6 +374,29 @@ class TstDatei : public QObject {
     QVERIFY(m.texte[0].endsWith(QStringLiteral(" Spiel kann nicht gespeichert werden.")));
     QCOMPARE(lesen(p), vorher);
     QCOMPARE(QDir(ordner_platte.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no half file left behind
+  }
+
+  // A crash right after the rename must not leave an empty or half game file: the data of the
+  // new file is synced before it replaces the old one, for a new file and a replaced one alike.
+  void daten_vor_dem_umbenennen_auf_der_platte() {
+    const QString p = pfad("stand.zfd");
+    for (const QByteArray& inhalt : {QByteArray("erster Stand\r\n"), QByteArray("zweiter Stand\r\n")}) {
+      aufrufe.clear();
+      aufzeichnen = true;
+      const bool ok = datei_ersetzen(p, inhalt, 1024);
+      aufzeichnen = false;
+      QVERIFY(ok);
+      QCOMPARE(lesen(p), inhalt);
+      struct stat st {};
+      QCOMPARE(::stat(QFile::encodeName(p).constData(), &st), 0);
+      const auto umbenannt = std::find_if(aufrufe.begin(), aufrufe.end(), [&](const Aufruf& a) {
+        return std::strcmp(a.was, "rename") == 0 && a.datei == st.st_ino;
+      });
+      QVERIFY2(umbenannt != aufrufe.end(), "Die neue Datei kam nicht durch Umbenennen an ihren Platz");
+      QVERIFY2(std::any_of(aufrufe.begin(), umbenannt,
+                           [&](const Aufruf& a) { return std::strcmp(a.was, "fsync") == 0 && a.datei == st.st_ino; }),
+               "Die Daten wurden vor dem Umbenennen nicht auf die Platte geschrieben");
+    }
   }
 
   // What a save killed in its last step leaves beside the game file is hidden, named so no player
