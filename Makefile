@@ -4,7 +4,8 @@
 #              (bench/ablage.sh), own build in build-bench/
 # make test-asan - the whole suite once more, built with -fsanitize=address,undefined (build-asan/)
 # make deb  - the Debian package zahlfuchs_<version>_<arch>.deb in this folder (own build in build-deb/)
-# make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/)
+# make fuzz  - every fuzz target for FUZZ_ZEIT seconds (default 600), clang and libFuzzer (build-fuzz/);
+#              crashing inputs go to build-fuzz/absturz/
 BUILD := build
 PAKETE := cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
           qt6-l10n-tools qt6-tools-dev \
