@@ -285,12 +285,17 @@ void Tfrm_main::FormClose(QObject*, bool& Schliessen) {
       // chose it: back on a larger screen the window has its size again.
       if (!groesse_gewuenscht.isEmpty() && aussen.size() == groesse_eingepasst) aussen.setSize(groesse_gewuenscht);
       const Platz jetzt{aussen.left(), aussen.top(), aussen.width(), aussen.height()};
+      // A number's kind leaves the player's options as they were: theirs are written, and the
+      // game's kind is back before anything can fail.
+      const kern::Optionen im_spiel = optionen();
+      optionen_setzen(eigene_optionen.value_or(im_spiel));
       QList<std::pair<QString, int>> werte(einstellungen().size());
       for (const Einstellung& e : einstellungen())
         werte[e.schreibrang] = {e.name, std::visit(Je{[&](std::optional<int> Platz::*m) { return *(jetzt.*m); },
                                                       [&](qint32 Tfrm_main::*m) { return this->*m; },
                                                       [&](bool Tfrm_main::*m) { return this->*m ? 1 : 0; }},
                                                    e.ort)};
+      optionen_setzen(im_spiel);
       reg.WriteIntegers(werte);
     } catch (const Exception& e) {
       meldung_fehler(e.Message + tr(" in Registry konnte nicht geschrieben werden."));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <optional>
 
 #include "kern/Analyse.h"
 #include "kern/Optionen.h"
 #include "kern/Regeln.h"
+#include "kern/Spielnummer.h"
 #include "kern/Statistik.h"
 #include "plattform/Exception.h"
 #include "plattform/Shell.h"
@@ -96,6 +98,12 @@ class Tfrm_main : public QMainWindow {
   QAction* act_analyse = nullptr;
   QAction* act_tipp = nullptr;
   QAction* act_rechner = nullptr;
+  QAction* act_nummer = nullptr;
+  QAction* act_tagesspiel = nullptr;
+  QAction* act_aufgeben = nullptr;
+  QAction* act_ergebnis = nullptr;
+  TRibbonSeite* rib_spiel = nullptr;
+  TRibbonGroup* RibbonGroup5 = nullptr;
   QList<QIcon> ImageList;
 
   QMenu* pop_menu = nullptr;
@@ -141,6 +149,14 @@ class Tfrm_main : public QMainWindow {
   // The hint was shown in this game: it is marked so in the statistics.
   bool mit_tipp = false;
 
+  // --- game numbers -------------------------------------------------------------------------
+  // The number of the game on the board; empty for a game only an edited file can hold.
+  QString spielnummer() const;
+  // The date, while the game on the board is that day's game.
+  std::optional<QDate> tagesspiel;
+  // What "Ergebnis kopieren" puts on the clipboard: the last finished game, without its code.
+  QString ergebnis_text() const;
+
   // --- handlers ---------------------------------------------------------------------------
   void FormCreate(QObject* Sender);
   void FormShow(QObject* Sender);
@@ -163,6 +179,10 @@ class Tfrm_main : public QMainWindow {
   void act_analyseExecute(QObject* Sender);
   void act_tippExecute(QObject* Sender);
   void act_rechnerExecute(QObject* Sender);
+  void act_nummerExecute(QObject* Sender);
+  void act_tagesspielExecute(QObject* Sender);
+  void act_aufgebenExecute(QObject* Sender);
+  void act_ergebnisExecute(QObject* Sender);
   void TimerTimer(QObject* Sender);
   void eventHint(QObject* Sender);
   void eventException(QObject* Sender, const Exception& E);
@@ -194,6 +214,14 @@ class Tfrm_main : public QMainWindow {
   kern::Spielstand spielstand() const;
   void spielstand_uebernehmen(const kern::Spielstand& s);
   void befehle_erzeugen();
+  // Giving up needs a game in progress, sharing a finished game.
+  void befehle_anpassen();
+  // A game ends: the clock stops, the game is counted, the message shows the code, and New runs.
+  void spiel_beenden(kern::Ausgang ausgang);
+  // The code is in place: the clock stopped, the board empty, no guess made.
+  void spiel_anfangen();
+  // Starts the game a number or the date gives, after the save offer New makes.
+  void nummernspiel_beginnen(const kern::Nummernspiel& s, std::optional<QDate> tag);
   void ribbon_fuellen();
   QFileDialog* datei_dialog(bool speichern);
   // Save As; true when the game was written.
@@ -217,9 +245,15 @@ class Tfrm_main : public QMainWindow {
     QList<kern::Versuch> versuche;
     qint32 code[STELLEN] = {};
     bool gewonnen = false;
+    kern::Spielart art;
+    QString nummer;
+    std::optional<QDate> tag;
   };
   std::optional<BeendetesSpiel> beendetes_spiel;
   QList<kern::Spielende> ungezaehlt;  // games not yet in the store
+  // The player's options while a number or the daily game plays a kind of its own: they come
+  // back with the next New, and they are what closing stores.
+  std::optional<kern::Optionen> eigene_optionen;
 
   bool erstmals_gezeigt = false;
   // Where the window is smaller than the board, the board scrolls in it.

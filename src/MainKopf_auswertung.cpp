@@ -14,7 +14,10 @@ qint32 zahl(const QLineEdit* zelle) {
 
 }  // namespace
 
-void Tfrm_main::spielzug_festhalten() { beendetes_spiel.reset(); }
+void Tfrm_main::spielzug_festhalten() {
+  beendetes_spiel.reset();
+  befehle_anpassen();
+}
 
 QList<kern::Versuch> Tfrm_main::versuche_vom_brett() const {
   QList<kern::Versuch> versuche;
@@ -34,11 +37,14 @@ void Tfrm_main::spielende_festhalten(bool gewonnen) {
   b.versuche = versuche_vom_brett();
   std::copy(gesucht, gesucht + STELLEN, b.code);
   b.gewonnen = gewonnen;
+  b.art = optionen().spielart();
+  b.nummer = spielnummer();
+  b.tag = tagesspiel;
   beendetes_spiel = b;
 
   const kern::Spielart art = optionen().spielart();
   if (!optionen().gezaehlt()) return;
-  ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden, mit_tipp};
+  ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden, mit_tipp, tagesspiel};
   // Written now, so a crash later loses nothing; what fails is tried again with the next game.
   statistik_nachtragen();
 }
@@ -51,16 +57,18 @@ bool Tfrm_main::statistik_nachtragen(QString* grund) {
 
 void Tfrm_main::act_statistikExecute(QObject*) {
   QList<Tdlg_statistik::Eintrag> eintraege = Statistikablage::lesen();
+  QList<kern::Tagesstatistik> tage = Statistikablage::tage_lesen();
   // Games the store would not take yet are shown all the same.
-  for (auto& [art, s] : eintraege)
+  for (qsizetype i = 0; i < eintraege.size(); ++i)
     for (const kern::Spielende& e : std::as_const(ungezaehlt))
-      if (e.art == art) s.zaehlen(e);
+      if (e.art == eintraege[i].first) kern::zaehlen(eintraege[i].second, tage[i], e);
   auto loeschen = [this] {
     if (!Statistikablage::loeschen()) return false;
     ungezaehlt.clear();
     return true;
   };
-  Tdlg_statistik dlg(eintraege, optionen().spielart(), loeschen, this);
+  Tdlg_statistik dlg(eintraege, eigene_optionen.value_or(optionen()).spielart(), loeschen, this);
+  dlg.tage_setzen(tage, QDate::currentDate());
   dlg.exec();
 }
 
@@ -68,9 +76,11 @@ void Tfrm_main::act_analyseExecute(QObject*) {
   if (spiel_nr == 0 && beendetes_spiel) {
     const BeendetesSpiel& b = *beendetes_spiel;
     Tdlg_analyse dlg(b.menge, b.versuche, b.code, b.gewonnen, this);
+    dlg.ergebnis_anbieten(b.tag, b.nummer, [this] { act_ergebnisExecute(this); });
     dlg.exec();
     return;
   }
   Tdlg_analyse dlg(optionen().codemenge(), versuche_vom_brett(), nullptr, false, this);
+  dlg.ergebnis_anbieten(tagesspiel, spielnummer(), nullptr);
   dlg.exec();
 }

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "MainKopf.h"
+#include "nummer_dlg.h"
 #include "plattform/Bild.h"
 #include "plattform/Hilfe.h"
 #include "plattform/Hinweis.h"
@@ -77,6 +78,22 @@ const Befehl AUSWERTUNG[] = {
      &Tfrm_main::act_rechnerExecute},
 };
 
+// Playing a chosen game: by its number, the game of the day, giving up, and sharing the result.
+const Befehl SPIELWAHL[] = {
+    {&Tfrm_main::act_nummer, "act_nummer", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "Spiel Nr. eingeben..."),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Spiel Nr. eingeben |Beginnt das Spiel zu einer Spielnummer"), 16, 110, "",
+     &Tfrm_main::act_nummerExecute},
+    {&Tfrm_main::act_tagesspiel, "act_tagesspiel", "Datei", QT_TRANSLATE_NOOP("Tfrm_main", "Tagesspiel"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Tagesspiel |Beginnt das Spiel des Tages, für alle dasselbe"), 17,
+     110, "", &Tfrm_main::act_tagesspielExecute},
+    {&Tfrm_main::act_aufgeben, "act_aufgeben", "Extras", QT_TRANSLATE_NOOP("Tfrm_main", "Aufgeben"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Aufgeben |Beendet das Spiel als verloren und zeigt den Code"), 18, 110,
+     "", &Tfrm_main::act_aufgebenExecute},
+    {&Tfrm_main::act_ergebnis, "act_ergebnis", "Auswertung", QT_TRANSLATE_NOOP("Tfrm_main", "Ergebnis kopieren"),
+     QT_TRANSLATE_NOOP("Tfrm_main", "Ergebnis kopieren |Kopiert das Ergebnis ohne den Code"), 19,
+     110, "", &Tfrm_main::act_ergebnisExecute},
+};
+
 // Big buttons want a drawn 32-pixel image; without one the small image is scaled up.
 QIcon grosses_bild(const QAction* a) {
   const QString datei = QStringLiteral(":/bilder/befehl_%1_gross.png").arg(a->property("bild").toInt());
@@ -121,6 +138,11 @@ void Tfrm_main::befehle_erzeugen() {
   for (const Befehl& b : BEFEHLE) anlegen(b, ImageList.value(b.bild));
   for (const Befehl& b : AUSWERTUNG)
     anlegen(b, bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(b.bild), QSize(16, 16)}}));
+  // Two of these change state as the game goes, and a button takes its action's icon anew then:
+  // the icon carries the big drawing too, or the big button would fall back to the small one.
+  for (const Befehl& b : SPIELWAHL)
+    anlegen(b, bild_icon({{QStringLiteral(":/bilder/befehl_%1.png").arg(b.bild), QSize(16, 16)},
+                          {QStringLiteral(":/bilder/befehl_%1_gross.png").arg(b.bild), QSize(32, 32)}}));
   // Ctrl+A (key code 16449) plays from anywhere in the main window.
   act_play->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   act_play->setShortcutContext(Qt::WindowShortcut);
@@ -153,6 +175,7 @@ void Tfrm_main::befehle_erzeugen() {
   Speichern1 = eintrag(act_save, "Speichern1");
 
   ribbon_fuellen();
+  befehle_anpassen();
 }
 
 void Tfrm_main::ribbon_fuellen() {
@@ -188,8 +211,16 @@ void Tfrm_main::ribbon_fuellen() {
   RibbonGroup4->gross(act_tipp, grosses_bild(act_tipp));
   RibbonGroup4->gross(act_rechner, grosses_bild(act_rechner));
 
+  rib_spiel = rib->seite(QStringLiteral("rib_spiel"), tr("Spiel"));
+  hilfe_setzen(rib_spiel, HilfeArt::Kontext, Tdlg_nummer::HILFE_KONTEXT);
+  RibbonGroup5 = rib->gruppe(rib_spiel, QStringLiteral("RibbonGroup5"), tr("Spiel wählen"), 2);
+  RibbonGroup5->gross(act_nummer, grosses_bild(act_nummer));
+  RibbonGroup5->gross(act_tagesspiel, grosses_bild(act_tagesspiel));
+  RibbonGroup5->gross(act_aufgeben, grosses_bild(act_aufgeben));
+  RibbonGroup5->gross(act_ergebnis, grosses_bild(act_ergebnis));
+
   // Groups carry no help of their own: F1 there falls through to the page.
-  for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3, RibbonGroup4})
+  for (TRibbonGroup* g : {RibbonGroup1, RibbonGroup2, RibbonGroup3, RibbonGroup4, RibbonGroup5})
     hilfe_setzen(g, HilfeArt::Kontext, 0);
   rib->seite_waehlen(0);
 

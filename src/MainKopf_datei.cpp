@@ -66,6 +66,9 @@ void Tfrm_main::spielstand_uebernehmen(const kern::Spielstand& s) {
   spiel_nr = s.spiel_nr;
   std::copy(s.gesucht, s.gesucht + STELLEN, gesucht);
   mit_tipp = s.mit_tipp;
+  // The file's kind is the options now, as it always was; its game is no day's game.
+  eigene_optionen.reset();
+  tagesspiel.reset();
   for (qsizetype r = 0; r < s.reihen.size() && r < REIHEN; ++r) {
     const kern::Reihe& felder = s.reihen[r];
     for (int p = 0; p < STELLEN; ++p) edt_sp[r][p]->setText(QString::fromLocal8Bit(felder[p]));
@@ -192,4 +195,5 @@ void Tfrm_main::act_oeffnenExecute(QObject*) {
   datei_name = datei;
   spielfeld_nach_optionen();
   uhr_nach_optionen();
+  befehle_anpassen();
 }

@@ -11,7 +11,8 @@ void Tfrm_main::optionen_setzen(const kern::Optionen& o) {
 }
 
 void Tfrm_main::act_optionenExecute(QObject*) {
-  const kern::Optionen jetzt = optionen();
+  // A number's kind is the game's, not the player's choice.
+  const kern::Optionen jetzt = eigene_optionen.value_or(optionen());
   dlg_optionen->rgr_spiele->setItemIndex(jetzt.dialog_zwoelf_spiele() ? 1 : 0);
   dlg_optionen->rgr_zahlen->setItemIndex(jetzt.dialog_vier_ziffern() ? 1 : 0);
   dlg_optionen->rgr_zeit->setItemIndex(jetzt.zeit ? 1 : 0);
@@ -25,6 +26,7 @@ void Tfrm_main::act_optionenExecute(QObject*) {
   optionen_setzen(
       kern::Optionen::aus_dialog(dlg_optionen->rgr_spiele->ItemIndex() == 0, dlg_optionen->rgr_zahlen->ItemIndex() == 0,
                                  dlg_optionen->rgr_zeit->ItemIndex() != 0, dlg_optionen->rgr_gleich->ItemIndex() == 0));
+  eigene_optionen.reset();
   spielfeld_nach_optionen();
   act_neuExecute(this);
 }

@@ -20,10 +20,21 @@ void Tfrm_main::TimerTimer(QObject*) {
 
 void Tfrm_main::act_neuExecute(QObject*) {
   if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
+  if (eigene_optionen) {
+    optionen_setzen(*eigene_optionen);
+    eigene_optionen.reset();
+    spielfeld_nach_optionen();
+  }
+  tagesspiel.reset();
   code_erzeugen();
+  spiel_anfangen();
+}
+
+void Tfrm_main::spiel_anfangen() {
   Timer->stop();
   spielfeld_leeren();
   spiel_beginnen();
+  befehle_anpassen();
 }
 
 void Tfrm_main::spiel_beginnen() {
@@ -52,15 +63,18 @@ void Tfrm_main::act_spielExecute(QObject*) {
   // Only a row written on the board has anything to be heard.
   if (z.reihe) zug_ansagen(*z.reihe);
 
-  if (z.ausgang == kern::Ausgang::Weiter) return;
+  if (z.ausgang != kern::Ausgang::Weiter) spiel_beenden(z.ausgang);
+}
+
+void Tfrm_main::spiel_beenden(kern::Ausgang ausgang) {
   Timer->stop();
-  spielende_festhalten(z.ausgang == kern::Ausgang::Gewonnen);
-  meldung_info(kern::ende_text(z.ausgang, gesucht, ziffern));
+  spielende_festhalten(ausgang == kern::Ausgang::Gewonnen);
+  meldung_info(kern::ende_text(ausgang, gesucht, ziffern));
   spiel_aktiv = false;
   act_neuExecute(this);
   // The reader's next word is the new game's first row, not the emptied row of the last guess.
   zug_ansagen(0);
-  if (z.ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
+  if (ausgang == kern::Ausgang::Gewonnen) dlg_spiel->btn_resetClick(this);
 }
 
 void Tfrm_main::reihe_zeigen(quint32 r, const qint32 tipp[STELLEN], qint32 gut, qint32 richtig) {

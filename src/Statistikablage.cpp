@@ -17,12 +17,27 @@ kern::Statistik gespeichert(const kern::Ablage& a, const kern::Spielart& art) {
   return kern::Statistik::aus_text(text(a, art).value_or(QString()));
 }
 
+QString tage_name(const kern::Spielart& art) { return QStringLiteral("tagesspiel_") + art.name(); }
+
+kern::Tagesstatistik tage_gespeichert(const kern::Ablage& a, const kern::Spielart& art) {
+  const std::optional<kern::Wert> w = a.wert(STATISTIK, tage_name(art));
+  const std::optional<QString> t = w ? w->text() : std::nullopt;
+  return kern::Tagesstatistik::aus_text(t.value_or(QString()));
+}
+
 }  // namespace
 
 QList<std::pair<kern::Spielart, kern::Statistik>> Statistikablage::lesen() {
   const kern::Ablage a = ablage_lesen().value_or(kern::Ablage());
   QList<std::pair<kern::Spielart, kern::Statistik>> alle;
   for (const kern::Spielart& art : kern::Spielart::alle()) alle.append({art, gespeichert(a, art)});
+  return alle;
+}
+
+QList<kern::Tagesstatistik> Statistikablage::tage_lesen() {
+  const kern::Ablage a = ablage_lesen().value_or(kern::Ablage());
+  QList<kern::Tagesstatistik> alle;
+  for (const kern::Spielart& art : kern::Spielart::alle()) alle.append(tage_gespeichert(a, art));
   return alle;
 }
 
@@ -35,9 +50,15 @@ bool Statistikablage::zaehlen(const QList<kern::Spielende>& enden, QString* grun
           if (!arten.contains(e.art)) arten << e.art;
         for (const kern::Spielart& art : arten) {
           kern::Statistik s = gespeichert(a, art);
-          for (const kern::Spielende& e : enden)
-            if (e.art == art) s.zaehlen(e);
+          kern::Tagesstatistik t = tage_gespeichert(a, art);
+          bool mit_tagen = false;
+          for (const kern::Spielende& e : enden) {
+            if (!(e.art == art)) continue;
+            kern::zaehlen(s, t, e);
+            mit_tagen |= e.tagesspiel.has_value();
+          }
           a.text_setzen(STATISTIK, art.name(), s.text());
+          if (mit_tagen) a.text_setzen(STATISTIK, tage_name(art), t.text());
         }
         return true;
       },
@@ -49,9 +70,12 @@ bool Statistikablage::loeschen(QString* grund) {
       [](kern::Ablage& a) {
         bool geaendert = false;
         for (const kern::Spielart& art : kern::Spielart::alle()) {
-          if (!a.wert(STATISTIK, art.name()) || text(a, art) == QString()) continue;
-          a.text_setzen(STATISTIK, art.name(), QString());
-          geaendert = true;
+          for (const QString& name : {art.name(), tage_name(art)}) {
+            const std::optional<kern::Wert> w = a.wert(STATISTIK, name);
+            if (!w || w->text() == QString()) continue;
+            a.text_setzen(STATISTIK, name, QString());
+            geaendert = true;
+          }
         }
         return geaendert;
       },

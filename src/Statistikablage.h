@@ -15,6 +15,9 @@ class Statistikablage {
   // Every counted kind with its record. A value that is missing, of another type or not written
   // by us gives the empty record, and nobody is bothered with it.
   static QList<std::pair<kern::Spielart, kern::Statistik>> lesen();
+  // The days of the game of the day, in the same order; a value of its own beside each kind's, so
+  // a build that knows nothing of it reads the kind's record as before.
+  static QList<kern::Tagesstatistik> tage_lesen();
   // Counts the games into the records of their kinds. False, with the reason in `grund` and
   // nothing counted, when the store cannot take them.
   static bool zaehlen(const QList<kern::Spielende>& enden, QString* grund = nullptr);

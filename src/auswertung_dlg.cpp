@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -153,6 +154,18 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
 
   pnt_zuege = new TSiegeNachZuegen(this);
 
+  lbl_tage = wertfeld("lbl_tage");
+  lbl_tage_gewonnen = wertfeld("lbl_tage_gewonnen");
+  lbl_tage_serie = wertfeld("lbl_tage_serie");
+  lbl_tage_beste_serie = wertfeld("lbl_tage_beste_serie");
+  auto* tagesspiel = new QGroupBox(tr("Tagesspiel"), this);
+  tagesspiel->setObjectName(QStringLiteral("grb_tagesspiel"));
+  auto* tageszahlen = new QFormLayout(tagesspiel);
+  tageszahlen->addRow(tr("Tage gespielt:"), lbl_tage);
+  tageszahlen->addRow(tr("Tage gewonnen:"), lbl_tage_gewonnen);
+  tageszahlen->addRow(tr("Gewonnene Tage in Folge, zurzeit:"), lbl_tage_serie);
+  tageszahlen->addRow(tr("Gewonnene Tage in Folge, längste Serie:"), lbl_tage_beste_serie);
+
   btn_loeschen = new QPushButton(tr("Statistik &löschen..."), this);
   btn_loeschen->setObjectName(QStringLiteral("btn_loeschen"));
   btn_loeschen->setAutoDefault(false);
@@ -172,10 +185,12 @@ Tdlg_statistik::Tdlg_statistik(const QList<Eintrag>& eintraege, const kern::Spie
   stapel->addSpacing(6);
   stapel->addWidget(new QLabel(tr("Siege nach Anzahl der Versuche:"), this));
   stapel->addWidget(pnt_zuege);
+  stapel->addWidget(tagesspiel);
   stapel->addStretch(1);
   stapel->addLayout(knoepfe);
-  QWidget* const folge[] = {cmb_spielart,    lbl_gewonnen, lbl_mit_tipp, lbl_verloren,  lbl_serie,
-                            lbl_beste_serie, lbl_bestzeit, btn_loeschen, btn_schliessen};
+  QWidget* const folge[] = {cmb_spielart,         lbl_gewonnen, lbl_mit_tipp,  lbl_verloren,      lbl_serie,
+                            lbl_beste_serie,      lbl_bestzeit, lbl_tage,      lbl_tage_gewonnen, lbl_tage_serie,
+                            lbl_tage_beste_serie, btn_loeschen, btn_schliessen};
   for (size_t i = 1; i < std::size(folge); ++i) setTabOrder(folge[i - 1], folge[i]);
 
   qsizetype start = 0;
@@ -211,6 +226,17 @@ void Tdlg_statistik::anzeigen() {
   // A reader takes a combo box's value from its selected item, which Qt does not offer it: it
   // would say only "Spielart". The description it speaks when the box takes the focus.
   cmb_spielart->setAccessibleDescription(cmb_spielart->currentText());
+  const kern::Tagesstatistik t = tage.value(i);
+  lbl_tage->setText(QString::number(t.tage));
+  lbl_tage_gewonnen->setText(QString::number(t.gewonnen));
+  lbl_tage_serie->setText(QString::number(t.serie_am(heute)));
+  lbl_tage_beste_serie->setText(QString::number(t.beste_serie));
+}
+
+void Tdlg_statistik::tage_setzen(const QList<kern::Tagesstatistik>& t, const QDate& tag) {
+  tage = t;
+  heute = tag;
+  anzeigen();
 }
 
 void Tdlg_statistik::btn_loeschenClick() {
@@ -220,6 +246,7 @@ void Tdlg_statistik::btn_loeschenClick() {
     return;
   }
   for (Eintrag& e : eintraege) e.second = {};
+  for (kern::Tagesstatistik& t : tage) t = {};
   anzeigen();
 }
 
@@ -462,6 +489,31 @@ void Tdlg_analyse::rechner_zeigen(std::optional<int> n) {
                              .arg(versuche_text(*n), versuche_text(eigene)));
   }
   if (--offen == 0) Q_EMIT alles_gefuellt();
+}
+
+void Tdlg_analyse::ergebnis_anbieten(const std::optional<QDate>& tag, const QString& nummer,
+                                     std::function<void()> kopieren) {
+  QString name;
+  if (tag)
+    name = tr("Tagesspiel vom %1")
+               .arg(tag->toString(QCoreApplication::translate("Ergebnis", "dd.MM.yyyy", "date format")));
+  else if (!nummer.isEmpty())
+    name = tr("Spiel Nr. %1").arg(nummer);
+  lbl_nummer = new QLabel(name, this);
+  lbl_nummer->setObjectName(QStringLiteral("lbl_nummer"));
+  lbl_nummer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  btn_ergebnis = new QPushButton(tr("Ergebnis kopieren"), this);
+  btn_ergebnis->setObjectName(QStringLiteral("btn_ergebnis"));
+  btn_ergebnis->setAutoDefault(false);
+  // Only a finished game has a result to share.
+  btn_ergebnis->setEnabled(bool(kopieren));
+  if (kopieren) connect(btn_ergebnis, &QPushButton::clicked, this, std::move(kopieren));
+  auto* zeile = new QHBoxLayout;
+  zeile->addWidget(lbl_nummer, 1);
+  zeile->addWidget(btn_ergebnis);
+  static_cast<QVBoxLayout*>(layout())->insertLayout(1, zeile);
+  setTabOrder(btn_zeigen, btn_ergebnis);
+  setTabOrder(btn_ergebnis, lbl_code);
 }
 
 void Tdlg_analyse::btn_zeigenClick() {

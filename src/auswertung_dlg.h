@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <atomic>
 #include <functional>
@@ -51,12 +52,23 @@ class Tdlg_statistik : public QDialog {
   TSiegeNachZuegen* pnt_zuege;
   QPushButton* btn_loeschen;
   QPushButton* btn_schliessen;
+  // The game of the day, for the kind chosen.
+  QLabel* lbl_tage;
+  QLabel* lbl_tage_gewonnen;
+  QLabel* lbl_tage_serie;
+  QLabel* lbl_tage_beste_serie;
+
+  // The days of the game of the day, in the order of the kinds; `heute` decides whether a run
+  // still goes on.
+  void tage_setzen(const QList<kern::Tagesstatistik>& t, const QDate& heute);
 
  private:
   void anzeigen();
   void btn_loeschenClick();
 
   QList<Eintrag> eintraege;
+  QList<kern::Tagesstatistik> tage;
+  QDate heute;
   std::function<bool()> loeschen;
 };
 
@@ -97,6 +109,12 @@ class Tdlg_analyse : public QDialog {
   QPushButton* btn_zeigen;
   QLabel* lbl_code;
   QPushButton* btn_schliessen;
+  QLabel* lbl_nummer = nullptr;
+  QPushButton* btn_ergebnis = nullptr;
+
+  // Names the game by its day or number; with `kopieren`, the game is over and its result can be
+  // copied.
+  void ergebnis_anbieten(const std::optional<QDate>& tag, const QString& nummer, std::function<void()> kopieren);
 
   // Whether every row's best guess and the hint's game have arrived.
   bool gefuellt() const;

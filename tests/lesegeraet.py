@@ -334,25 +334,56 @@ class Lesegeraet(unittest.TestCase):
         self.tasten.taste(taste)
         self.assertTrue(bis(lambda: len(self.fokus) > vorher), "Nichts gehört nach %s: %r" % (taste, self.fokus))
 
-    def band_befehl(self, name):
-        """Runs the Auswertung page's command `name` from the ribbon by keys: F10, Right to the tab,
-        Down onto the page, Right to the button, Enter."""
+    def band_befehl(self, name, reiter="Auswertung"):
+        """Runs the command `name` of the page `reiter` from the ribbon by keys: F10, Right to the
+        tab, Down onto the page, Right to the button, Enter."""
+        self.band_fokus(name, reiter)
+        self.tasten.taste("Return")
+
+    def band_fokus(self, name, reiter):
+        """Moves the focus by keys onto the ribbon's button `name` and checks what is heard there."""
         self.fenster("Zahlfuchs")
         del self.fokus[:]
         self.tasten.taste("F10")
         self.assertTrue(bis(lambda: self.fokus), "F10 bewegt den Fokus nicht")
-        for _ in range(4):
-            if self.fokus[-1] == "Auswertung":
+        # Along the row above the pages, round from whichever tab was chosen last.
+        for _ in range(12):
+            if self.fokus[-1] == reiter:
                 break
             self.taste_und_hoeren("Right")
-        self.assertEqual(self.fokus[-1], "Auswertung", self.fokus)
+        self.assertEqual(self.fokus[-1], reiter, self.fokus)
         self.taste_und_hoeren("Down")
-        for _ in range(4):
+        for _ in range(6):
             if self.fokus[-1] == name:
                 break
             self.taste_und_hoeren("Right")
         self.assertEqual((self.fokus[-1], self.rollen[-1]), (name, "push button"), self.fokus)
+
+    # The game number's dialog, by keys: its field is read with its label, a slip is told in a box
+    # that is read too, and Esc leaves the running game as it was. The day's game is one Right on.
+    def test_44_spielnummer(self):
+        self.band_fokus("Spiel Nr. eingeben...", "Spiel")
+        self.taste_und_hoeren("Right")
+        self.assertEqual((self.fokus[-1], self.rollen[-1]), ("Tagesspiel", "push button"), self.fokus)
+        self.taste_und_hoeren("Left")
         self.tasten.taste("Return")
+        dialog = self.fenster("Spiel Nr. eingeben")
+        self.addCleanup(self.abbrechen)
+        self.assertTrue(bis(lambda: self.fokus and self.rollen[-1] == "text"), self.rollen)
+        self.assertEqual(self.fokus[-1], "Spielnummer, wie sie im geteilten Ergebnis oder in der Analyse steht:")
+        knoepfe = sorted(o.name for o in finden(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+        self.assertEqual(knoepfe, ["Abbrechen", "Hilfe", "OK"])
+        for zeichen in "pj4e3u":
+            self.tasten.taste(zeichen)
+        self.tasten.taste("Return")
+        box = self.fenster("Fehler")
+        texte = [o.name for o in finden(box, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name)]
+        # The character as it was typed.
+        self.assertIn("Das Zeichen „u“ kommt in keiner Spielnummer vor.", texte)
+        self.tasten.taste("Return")
+        self.fenster("Spiel Nr. eingeben")
+        self.tasten.taste("Escape")
+        self.assertTrue(bis(lambda: self.fenster("Zahlfuchs")))
 
     # The hint box, as "Tipp" opens it: a message whose text, picture and both buttons are read.
     def test_46_tipp(self):

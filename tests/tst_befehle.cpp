@@ -200,6 +200,10 @@ class TstBefehle : public QObject {
                                 << "rib_auswertung" << 105 << ""
                                 << "RibbonGroup4"
                                 << "Auswertung" << 2;
+    QTest::newRow("Spiel") << 4 << "Spiel"
+                           << "rib_spiel" << 110 << ""
+                           << "RibbonGroup5"
+                           << "Spiel wählen" << 2;
   }
 
   void ribbon_aufbau() {
@@ -223,7 +227,7 @@ class TstBefehle : public QObject {
 
     auto* tabs = rib->findChild<QTabWidget*>();
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(reiter), titel);
     auto* p = s.f.findChild<TRibbonSeite*>(seite);
     QVERIFY(p);

@@ -119,12 +119,12 @@ class TstTastatur : public QObject {
     taste(Qt::Key_F10);
     QVERIFY(rib->tastatur_aktiv());
     QStringList weg;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 10; ++i) {
       taste(Qt::Key_Right);
       weg << fokus();
     }
-    QCOMPARE(weg, (QStringList{"Reiter Anwendung", "Reiter Hilfe", "Reiter Auswertung", "Hilfe", "Anwendungsmenü",
-                               "Spiel...", "Optionen...", "Reiter Datei", "Reiter Anwendung"}));
+    QCOMPARE(weg, (QStringList{"Reiter Anwendung", "Reiter Hilfe", "Reiter Auswertung", "Reiter Spiel", "Hilfe",
+                               "Anwendungsmenü", "Spiel...", "Optionen...", "Reiter Datei", "Reiter Anwendung"}));
     taste(Qt::Key_Left);
     QCOMPARE(fokus(), QStringLiteral("Reiter Datei"));
     taste(Qt::Key_Escape);
@@ -181,7 +181,9 @@ class TstTastatur : public QObject {
       }
       QSet<QWidget*> alle;
       for (QToolButton* k : leiste->parentWidget()->findChildren<QToolButton*>())
-        if (k->isVisible() && k->defaultAction() && !f->RibbonQuickAccessToolbar1->isAncestorOf(k)) alle.insert(k);
+        // A command not offered now (no game to give up) is passed over.
+        if (k->isVisible() && k->isEnabled() && k->defaultAction() && !f->RibbonQuickAccessToolbar1->isAncestorOf(k))
+          alle.insert(k);
       QVERIFY(!alle.isEmpty());
       QCOMPARE(erreicht, alle);
       taste(Qt::Key_Escape);

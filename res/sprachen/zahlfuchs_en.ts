@@ -144,6 +144,22 @@ In the game, F1 opens the help.
     </message>
 </context>
 <context>
+    <name>Ergebnis</name>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>date format</comment>
+        <translation>yyyy-MM-dd</translation>
+    </message>
+    <message>
+        <source>Zahlfuchs, Tagesspiel vom %1</source>
+        <translation>Zahlfuchs, daily game of %1</translation>
+    </message>
+    <message>
+        <source>Zahlfuchs, Spiel Nr. %1</source>
+        <translation>Zahlfuchs, game no. %1</translation>
+    </message>
+</context>
+<context>
     <name>Meldung</name>
     <message>
         <source>&amp;Ja</source>
@@ -191,6 +207,21 @@ The right digits were</translation>
 Die Ziffern waren</source>
         <translation>You found the digits!
 The digits were</translation>
+    </message>
+</context>
+<context>
+    <name>Spielnummer</name>
+    <message>
+        <source>Eine Spielnummer hat 6 Zeichen. Leerzeichen und Bindestriche zählen nicht mit.</source>
+        <translation>A game number has 6 characters. Blanks and hyphens do not count.</translation>
+    </message>
+    <message>
+        <source>Das Zeichen „%1“ kommt in keiner Spielnummer vor.</source>
+        <translation>No game number holds the character “%1”.</translation>
+    </message>
+    <message>
+        <source>Diese Spielnummer gibt es nicht. Bitte prüfen Sie sie auf einen Tippfehler.</source>
+        <translation>There is no such game number. Please check it for a typing error.</translation>
     </message>
 </context>
 <context>
@@ -439,6 +470,18 @@ The digits were</translation>
         <source>Bits: wie viel eine Wertung verraten hat. Jedes Bit halbiert die möglichen Codes.</source>
         <translation>Bits: how much a score told. Each bit halves the possible codes.</translation>
     </message>
+    <message>
+        <source>Tagesspiel vom %1</source>
+        <translation>Daily game of %1</translation>
+    </message>
+    <message>
+        <source>Spiel Nr. %1</source>
+        <translation>Game no. %1</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopieren</source>
+        <translation>Copy Result</translation>
+    </message>
 </context>
 <context>
     <name>Tdlg_info</name>
@@ -473,6 +516,29 @@ The digits were</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Tdlg_nummer</name>
+    <message>
+        <source>Spiel Nr. eingeben</source>
+        <translation>Enter Game No.</translation>
+    </message>
+    <message>
+        <source>Spiel&amp;nummer, wie sie im geteilten Ergebnis oder in der Analyse steht:</source>
+        <translation>Game &amp;number, as the shared result or the analysis shows it:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -674,6 +740,26 @@ The digits were</translation>
     <message>
         <source>Bestzeit (nur Spiele mit Uhr, ohne Tipp):</source>
         <translation>Best time (timed games without a hint):</translation>
+    </message>
+    <message>
+        <source>Tagesspiel</source>
+        <translation>Daily game</translation>
+    </message>
+    <message>
+        <source>Tage gespielt:</source>
+        <translation>Days played:</translation>
+    </message>
+    <message>
+        <source>Tage gewonnen:</source>
+        <translation>Days won:</translation>
+    </message>
+    <message>
+        <source>Gewonnene Tage in Folge, zurzeit:</source>
+        <translation>Days won in a row, now:</translation>
+    </message>
+    <message>
+        <source>Gewonnene Tage in Folge, längste Serie:</source>
+        <translation>Days won in a row, longest streak:</translation>
     </message>
 </context>
 <context>
@@ -1001,6 +1087,50 @@ The digits were</translation>
     <message>
         <source>noch %1 Versuche</source>
         <translation>%1 guesses left</translation>
+    </message>
+    <message>
+        <source>Spiel Nr. eingeben...</source>
+        <translation>Enter Game No....</translation>
+    </message>
+    <message>
+        <source>Spiel Nr. eingeben |Beginnt das Spiel zu einer Spielnummer</source>
+        <translation>Enter Game No. |Start the game a game number stands for</translation>
+    </message>
+    <message>
+        <source>Tagesspiel</source>
+        <translation>Daily Game</translation>
+    </message>
+    <message>
+        <source>Tagesspiel |Beginnt das Spiel des Tages, für alle dasselbe</source>
+        <translation>Daily Game |Start the game of the day, the same for everyone</translation>
+    </message>
+    <message>
+        <source>Aufgeben</source>
+        <translation>Give Up</translation>
+    </message>
+    <message>
+        <source>Aufgeben |Beendet das Spiel als verloren und zeigt den Code</source>
+        <translation>Give Up |End the game as lost and show the code</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopieren</source>
+        <translation>Copy Result</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopieren |Kopiert das Ergebnis ohne den Code</source>
+        <translation>Copy Result |Copy the result without the code</translation>
+    </message>
+    <message>
+        <source>Spiel</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>Spiel wählen</source>
+        <translation>Choose a game</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis ist in der Zwischenablage.</source>
+        <translation>The result is on the clipboard.</translation>
     </message>
 </context>
 <context>

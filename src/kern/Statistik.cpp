@@ -143,4 +143,71 @@ Statistik Statistik::aus_text(const QString& text) {
   return s;
 }
 
+bool Tagesstatistik::zaehlen(const QDate& tag, bool sieg) {
+  if (!tag.isValid() || (letzter.isValid() && tag <= letzter)) return false;
+  erhoehen(tage);
+  letzter = tag;
+  if (!sieg) {
+    serie = 0;
+    return true;
+  }
+  // Days won stay within days played, or the record would read as damaged.
+  if (gewonnen < tage) ++gewonnen;
+  if (letzter_sieg.isValid() && letzter_sieg.addDays(1) == tag && serie > 0)
+    erhoehen(serie);
+  else
+    serie = 1;
+  serie = std::min(serie, gewonnen);
+  beste_serie = std::max(beste_serie, serie);
+  letzter_sieg = tag;
+  return true;
+}
+
+quint32 Tagesstatistik::serie_am(const QDate& heute) const {
+  // Today's game may still be ahead: a run that reaches yesterday goes on.
+  if (!letzter_sieg.isValid() || letzter_sieg.addDays(1) < heute) return 0;
+  return serie;
+}
+
+QString Tagesstatistik::text() const {
+  QString t =
+      QStringLiteral("tage=%1 gewonnen=%2 serie=%3 beste_serie=%4").arg(tage).arg(gewonnen).arg(serie).arg(beste_serie);
+  if (letzter.isValid()) t += QStringLiteral(" letzter=") + letzter.toString(Qt::ISODate);
+  if (letzter_sieg.isValid()) t += QStringLiteral(" letzter_sieg=") + letzter_sieg.toString(Qt::ISODate);
+  return t;
+}
+
+Tagesstatistik Tagesstatistik::aus_text(const QString& text) {
+  Tagesstatistik t;
+  const QStringList teile = text.split(u' ');
+  const QStringList namen = {QStringLiteral("tage"),        QStringLiteral("gewonnen"), QStringLiteral("serie"),
+                             QStringLiteral("beste_serie"), QStringLiteral("letzter"),  QStringLiteral("letzter_sieg")};
+  if (teile.size() < 4 || teile.size() > namen.size()) return {};
+  quint32* zahlen[] = {&t.tage, &t.gewonnen, &t.serie, &t.beste_serie};
+  QDate* tage[] = {&t.letzter, &t.letzter_sieg};
+  for (qsizetype i = 0; i < teile.size(); ++i) {
+    const QString& teil = teile[i];
+    if (!teil.startsWith(namen[i] + u'=')) return {};
+    const QString wert = teil.mid(namen[i].size() + 1);
+    if (i < 4) {
+      if (!zahl_lesen(wert, *zahlen[i])) return {};
+      continue;
+    }
+    // The date exactly as written: yyyy-MM-dd.
+    *tage[i - 4] = wert.size() == 10 ? QDate::fromString(wert, Qt::ISODate) : QDate();
+    if (!tage[i - 4]->isValid()) return {};
+  }
+  // Counts and days that contradict each other were not written by us.
+  if (t.gewonnen > t.tage || t.serie > t.beste_serie || t.beste_serie > t.gewonnen ||
+      t.letzter.isValid() != (t.tage > 0) || t.letzter_sieg.isValid() != (t.gewonnen > 0) ||
+      (t.letzter_sieg.isValid() && t.letzter_sieg > t.letzter))
+    return {};
+  return t;
+}
+
+void zaehlen(Statistik& s, Tagesstatistik& t, const Spielende& e) {
+  if (e.tagesspiel && !t.zaehlen(*e.tagesspiel, e.gewonnen)) return;
+  s.zaehlen(e);
+}
+
 }  // namespace kern

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -36,7 +37,8 @@ struct Spielende {
   quint32 zuege = 0;  // guesses made
   bool mit_uhr = false;
   quint32 sekunden = 0;
-  bool mit_tipp = false;  // the hint was shown during the game
+  bool mit_tipp = false;            // the hint was shown during the game
+  std::optional<QDate> tagesspiel;  // the date, when it was that day's game
 };
 
 struct Statistik {
@@ -57,5 +59,32 @@ struct Statistik {
 
   bool operator==(const Statistik&) const = default;
 };
+
+// The days on which the game of the day was played, for one kind.
+struct Tagesstatistik {
+  quint32 tage = 0;         // days played
+  quint32 gewonnen = 0;     // days won
+  quint32 serie = 0;        // days won one after the other, up to the last day won
+  quint32 beste_serie = 0;  // the longest such run
+  QDate letzter;            // the last day counted
+  QDate letzter_sieg;       // the last day won
+
+  // Counts the game of the day `tag`. False, and nothing counted, for a day counted already or
+  // before it: that day's game was played before.
+  bool zaehlen(const QDate& tag, bool gewonnen);
+  // The run as it stands on `heute`: a day not won since the last one won has ended it.
+  quint32 serie_am(const QDate& heute) const;
+  bool leer() const { return *this == Tagesstatistik{}; }
+
+  // The stored text, and back. A text that is not one the program wrote gives the empty record.
+  QString text() const;
+  static Tagesstatistik aus_text(const QString& text);
+
+  bool operator==(const Tagesstatistik&) const = default;
+};
+
+// Counts a finished game into the record of its kind, and a game of the day into the days too.
+// A day's game played again that day counts nowhere.
+void zaehlen(Statistik& s, Tagesstatistik& t, const Spielende& e);
 
 }  // namespace kern

@@ -28,6 +28,8 @@ const QString NULLEN = QStringLiteral("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
 }  // namespace
 
 // The player's record: what counts, how it is kept, and what a damaged value gives.
+using Tagesspiele = QList<std::pair<QDate, bool>>;
+
 class TestKernStatistik : public QObject {
   Q_OBJECT
 
@@ -210,6 +212,86 @@ class TestKernStatistik : public QObject {
     QVERIFY(!(kern::Spielart{20, 6, true}.gezaehlt()));
     QVERIFY(!(kern::Spielart{15, 5, true}.gezaehlt()));
     QVERIFY(!(kern::Spielart{0, 0, false}.gezaehlt()));
+  }
+
+  // The game of the day: each day counts once, and a run needs one won day after the other.
+  void tage_zaehlen_data() {
+    QTest::addColumn<Tagesspiele>("spiele");
+    QTest::addColumn<QList<bool>>("gezaehlt");
+    QTest::addColumn<QList<quint32>>("stand");  // tage, gewonnen, serie, beste_serie
+    const QDate d(2026, 12, 30);
+    QTest::newRow("drei Tage gewonnen, über den Jahreswechsel")
+        << Tagesspiele{{d, true}, {d.addDays(1), true}, {d.addDays(2), true}} << QList<bool>{true, true, true}
+        << QList<quint32>{3, 3, 3, 3};
+    QTest::newRow("derselbe Tag zählt einmal") << Tagesspiele{{d, false}, {d, true}, {d, true}}
+                                               << QList<bool>{true, false, false} << QList<quint32>{1, 0, 0, 0};
+    QTest::newRow("ein früherer Tag zählt nicht mehr")
+        << Tagesspiele{{d, true}, {d.addDays(-1), true}} << QList<bool>{true, false} << QList<quint32>{1, 1, 1, 1};
+    QTest::newRow("ein ausgelassener Tag beendet die Serie")
+        << Tagesspiele{{d, true}, {d.addDays(1), true}, {d.addDays(3), true}} << QList<bool>{true, true, true}
+        << QList<quint32>{3, 3, 1, 2};
+    QTest::newRow("ein verlorener Tag beendet die Serie")
+        << Tagesspiele{{d, true}, {d.addDays(1), false}, {d.addDays(2), true}} << QList<bool>{true, true, true}
+        << QList<quint32>{3, 2, 1, 1};
+  }
+  void tage_zaehlen() {
+    QFETCH(Tagesspiele, spiele);
+    QFETCH(QList<bool>, gezaehlt);
+    QFETCH(QList<quint32>, stand);
+    kern::Tagesstatistik t;
+    for (qsizetype i = 0; i < spiele.size(); ++i) QCOMPARE(t.zaehlen(spiele[i].first, spiele[i].second), gezaehlt[i]);
+    QCOMPARE((QList<quint32>{t.tage, t.gewonnen, t.serie, t.beste_serie}), stand);
+    // What was written reads back the same.
+    QCOMPARE(kern::Tagesstatistik::aus_text(t.text()), t);
+  }
+
+  // The run as the window shows it: it goes on through yesterday, and ends once a day is missed.
+  void tage_serie_am() {
+    kern::Tagesstatistik t;
+    const QDate d(2027, 3, 1);
+    t.zaehlen(d.addDays(-1), true);
+    t.zaehlen(d, true);
+    QCOMPARE(t.serie_am(d), 2u);
+    QCOMPARE(t.serie_am(d.addDays(1)), 2u);
+    QCOMPARE(t.serie_am(d.addDays(2)), 0u);
+    QCOMPARE(t.beste_serie, 2u);
+  }
+
+  // A day's game counts in its kind too, but a day played again counts nowhere.
+  void tag_und_art_zusammen() {
+    kern::Statistik s;
+    kern::Tagesstatistik t;
+    kern::Spielende e;
+    e.gewonnen = true;
+    e.zuege = 5;
+    e.tagesspiel = QDate(2027, 1, 1);
+    kern::zaehlen(s, t, e);
+    kern::zaehlen(s, t, e);
+    QCOMPARE(s.gewonnen, 1u);
+    QCOMPARE(t.tage, 1u);
+    e.tagesspiel.reset();
+    kern::zaehlen(s, t, e);
+    QCOMPARE(s.gewonnen, 2u);
+    QCOMPARE(t.tage, 1u);
+  }
+
+  void tage_beschaedigt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("leer") << "";
+    QTest::newRow("mehr Siege als Tage")
+        << "tage=1 gewonnen=2 serie=0 beste_serie=0 letzter=2027-01-01 letzter_sieg=2027-01-01";
+    QTest::newRow("Tage ohne Datum") << "tage=1 gewonnen=0 serie=0 beste_serie=0";
+    QTest::newRow("Serie über der besten")
+        << "tage=2 gewonnen=2 serie=2 beste_serie=1 letzter=2027-01-02 letzter_sieg=2027-01-02";
+    QTest::newRow("Datum falsch") << "tage=1 gewonnen=0 serie=0 beste_serie=0 letzter=2027-02-30";
+    QTest::newRow("Datum anders geschrieben") << "tage=1 gewonnen=0 serie=0 beste_serie=0 letzter=2027-1-01";
+    QTest::newRow("Sieg nach dem letzten Tag")
+        << "tage=1 gewonnen=1 serie=1 beste_serie=1 letzter=2027-01-01 letzter_sieg=2027-01-02";
+    QTest::newRow("Vorzeichen") << "tage=+1 gewonnen=0 serie=0 beste_serie=0 letzter=2027-01-01";
+  }
+  void tage_beschaedigt() {
+    QFETCH(QString, text);
+    QVERIFY(kern::Tagesstatistik::aus_text(text).leer());
   }
 };
 

@@ -578,6 +578,47 @@ void rechner(const Raster& r) {
   r.flaeche(4, 14, 8, 2, mittelgrau);
 }
 
+// A game by its number: a ticket with a hash sign.
+void nummer(const Raster& r) {
+  r.kasten(QRectF(0, 3, 16, 10), QColor(0xFF, 0xE0, 0x4D), QColor(0x9A, 0x6A, 0x00), r.s > 1 ? 1 : 0);
+  static const char* const f[7] = {".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."};
+  r.zeichen(QRectF(0, 3, 16, 10), QStringLiteral("#"), QColor(0x4A, 0x30, 0x00), f, 7, 8);
+}
+
+// The game of the day: a calendar leaf.
+void tagesspielBild(const Raster& r) {
+  const QColor rand(0x4A, 0x4E, 0x56);
+  r.kasten(QRectF(1, 2, 14, 13), Qt::white, rand, r.s > 1 ? 1 : 0);
+  r.flaeche(1 + r.h(), 2 + r.h(), 14 - 2 * r.h(), 4, QColor(0xEE, 0x4B, 0x3D));
+  r.flaeche(4, 0, 2, 4, mittelgrau);
+  r.flaeche(10, 0, 2, 4, mittelgrau);
+  static const char* const f[5] = {"###", "..#", ".#.", "#..", "###"};
+  r.zeichen(QRectF(1, 6, 14, 9), QStringLiteral("2"), rand, f, 5, 8);
+}
+
+// Giving up: a white flag on its pole.
+void aufgeben(const Raster& r) {
+  r.flaeche(2, 1, 1.5, 15, mittelgrau);
+  QPainterPath fahne;
+  fahne.moveTo(3.5, 1.5);
+  fahne.cubicTo(7, 0, 10, 3.5, 15, 1.5);
+  fahne.lineTo(15, 9);
+  fahne.cubicTo(10, 11, 7, 7.5, 3.5, 9);
+  fahne.closeSubpath();
+  r.form(fahne, Qt::white, QColor(0x4A, 0x4E, 0x56));
+}
+
+// Sharing the result: a sheet with rows of score marks.
+void ergebnis(const Raster& r) {
+  r.kasten(QRectF(2, 0, 12, 16), Qt::white, QColor(0x4A, 0x4E, 0x56), r.s > 1 ? 1 : 0);
+  const QColor voll(0x2F, 0x6F, 0xC8);
+  for (int z = 0; z < 3; ++z)
+    for (int i = 0; i < 3; ++i) {
+      const QRectF punkt(4 + i * 3.2, 2.5 + z * 4.2, 2.4, 2.4);
+      r.kreis(punkt, i <= 2 - z ? voll : Qt::white, voll);
+    }
+}
+
 QImage befehlBild(const Befehl& zeichnen, int pixel) {
   QImage bild = leer(pixel, pixel);
   QPainter p(&bild);
@@ -820,7 +861,7 @@ int main(int argc, char** argv) {
   for (int g : {16, 32, 48, 64, 128, 256}) gut &= speichern(programmBild(g), QStringLiteral("zahlfuchs_%1.png").arg(g));
   ziel = bilder;
 
-  const std::array<Befehl, 16> befehle = {neu,
+  const std::array<Befehl, 20> befehle = {neu,
                                           beenden,
                                           fuchs,
                                           speichernBild,
@@ -835,7 +876,11 @@ int main(int argc, char** argv) {
                                           statistik,
                                           analyse,
                                           tipp,
-                                          rechner};
+                                          rechner,
+                                          nummer,
+                                          tagesspielBild,
+                                          aufgeben,
+                                          ergebnis};
   for (int n = 0; n < int(befehle.size()); ++n) {
     const QString name = QStringLiteral("befehl_%1").arg(n);
     gut &= speichern(befehlBild(befehle[n], 16), name + QStringLiteral(".png"));
