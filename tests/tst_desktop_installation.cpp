@@ -170,6 +170,15 @@ class TstDesktopInstallation : public QObject {
     QVERIFY(xml.contains(QStringLiteral("<id>%1</id>").arg(ID)));
     QVERIFY(xml.contains(QStringLiteral("<release version=\"%1\"").arg(QStringLiteral(VERSION))));
     QVERIFY(xml.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")));
+    // Every screenshot a software centre shows lies in the repository, where the script that
+    // takes it from the program writes it.
+    QStringList bilder;
+    for (auto m = QRegularExpression(QStringLiteral("<image>[^<]*/([^/<]+)</image>")).globalMatch(xml); m.hasNext();)
+      bilder << m.next().captured(1);
+    QVERIFY(!bilder.isEmpty());
+    for (const QString& b : std::as_const(bilder))
+      QVERIFY2(!QImage(QStringLiteral(TESTDATEN "/../../res/installation/bildschirmfotos/") + b).isNull(),
+               qPrintable(b));
   }
 
   void symbole_data() {
