@@ -306,7 +306,8 @@ class TstHh : public QObject {
     QStringList titel;
     for (int i = 0; i < b.themen->count(); ++i) titel << b.themen->item(i)->text();
     QCOMPARE(titel, (QStringList{"Zahlfuchs und das Spielfeld", "Spielende und Programmende", "Einen Versuch spielen",
-                                 "Neues Spiel, Speichern und Öffnen", "Optionen", "Auswertung", "Hilfe und Info"}));
+                                 "Neues Spiel, Speichern und Öffnen", "Optionen", "Auswertung", "Hilfe und Info",
+                                 "Spielnummer und Tagesspiel"}));
   }
 
   void liste_und_verweise_wechseln_das_thema() {
@@ -368,7 +369,7 @@ class TstHh : public QObject {
         qPrintable(b.seite->toPlainText()));
     QCOMPARE(b.themen->currentItem(), nullptr);
     // The topics can still be chosen.
-    QCOMPARE(b.themen->count(), 7);
+    QCOMPARE(b.themen->count(), 8);
     b.themen->setCurrentRow(4);
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Optionen"));
   }
@@ -555,7 +556,7 @@ class TstHh : public QObject {
     };
     QTRY_VERIFY(sichtbar());
     // A mapped number is no topic of its own.
-    QCOMPARE(b.themen->count(), 7);
+    QCOMPARE(b.themen->count(), 8);
   }
 
   // The first placement keeps the window inside the screen's free area, also on a small screen
@@ -785,7 +786,7 @@ class TstHh : public QObject {
         b.seite->toPlainText().contains(QStringLiteral("Das Thema 102 in der Hilfedatei „gross.chm“ ist beschädigt")),
         qPrintable(b.seite->toPlainText()));
     // Listed, so the player sees what is missing; chosen from the list it says the same.
-    QCOMPARE(b.themen->count(), 7);
+    QCOMPARE(b.themen->count(), 8);
     b.themen->setCurrentRow(4);
     QCOMPARE(b.seite->documentTitle(), QStringLiteral("Optionen"));
     b.themen->setCurrentRow(2);

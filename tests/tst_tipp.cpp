@@ -99,8 +99,10 @@ class TstTipp : public QObject {
       auto* d = qobject_cast<Tdlg_statistik*>(w);
       if (!d) return QTest::qFail("Kein Statistikfenster", __FILE__, __LINE__);
       werte << d->lbl_gewonnen->text() << d->lbl_mit_tipp->text() << d->lbl_bestzeit->text();
-      auto* zahlen = d->findChild<QFormLayout*>();
-      auto* titel = zahlen ? qobject_cast<QLabel*>(zahlen->labelForField(d->lbl_bestzeit)) : nullptr;
+      // The caption of the best time, in whichever of the window's forms holds it.
+      QLabel* titel = nullptr;
+      for (auto* zahlen : d->findChildren<QFormLayout*>())
+        if (!titel) titel = qobject_cast<QLabel*>(zahlen->labelForField(d->lbl_bestzeit));
       werte << (titel ? titel->text() : QString());
       klicke(w, QStringLiteral("&Schließen"));
     });

@@ -90,15 +90,12 @@ class TstWayland : public QObject {
     f->edt_sp[0][0]->setFocus(Qt::OtherFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), f->edt_sp[0][0]);
 
-    // Ctrl+A, six digits typed with Tab between them, Enter.
+    // Ctrl+A, six digits typed one after the other (each moves on to the next field), Enter.
     Modal m;
     m.dann([](QWidget* w) {
       QCOMPARE(w->windowTitle(), QStringLiteral("Spiel eingeben"));
       tastatur_an(w);
-      for (Qt::Key k : {Qt::Key_6, Qt::Key_5, Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1}) {
-        taste(k);
-        taste(Qt::Key_Tab);
-      }
+      for (Qt::Key k : {Qt::Key_6, Qt::Key_5, Qt::Key_4, Qt::Key_3, Qt::Key_2, Qt::Key_1}) taste(k);
       QWidget* fokus = QApplication::focusWidget();
       QVERIFY(fokus && fokus->window() == w);
       taste(Qt::Key_Return);

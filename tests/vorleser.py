@@ -353,13 +353,15 @@ class Vorleser(unittest.TestCase):
         self.assertEqual(self.druecken("Down", hoeren=art)[1], "15 Spiele, 4 Ziffern, doppelte Ziffern zulassen")
         self.assertEqual(self.druecken("Up", hoeren=art)[1], "15 Spiele, 6 Ziffern, keine doppelten Ziffern")
         zahlen = {}
-        for _ in range(10):
+        for _ in range(16):
             m = self.druecken("Tab", hoeren=r"^([^:]+):? (\d+(?::\d\d:\d\d)?|–)(\W|$)|^(Statistik löschen|Schließen)")
             if m[4]:
                 break
             zahlen[m[1]] = m[2]
         self.assertEqual(list(zahlen), ["Gewonnen", "davon mit Tipp", "Verloren", "Siege in Folge, zurzeit",
-                                        "Siege in Folge, längste Serie", "Bestzeit (nur Spiele mit Uhr, ohne Tipp)"])
+                                        "Siege in Folge, längste Serie", "Bestzeit (nur Spiele mit Uhr, ohne Tipp)",
+                                        "Tage gespielt", "Tage gewonnen", "Gewonnene Tage in Folge, zurzeit",
+                                        "Gewonnene Tage in Folge, längste Serie"])
         # The games this suite lost are counted.
         self.assertEqual(int(zahlen["Verloren"]), self.verloren)
 
@@ -387,7 +389,8 @@ class Vorleser(unittest.TestCase):
         self.assertTrue(warten(lambda: self.orca.saetze() and any(seite.match(e) for e in self.orca.protokolliert[n:])),
                         "Der Fokus kam nicht auf die Seite")
         n = len(self.orca.protokolliert)
-        self.assertEqual(self.druecken("KP_Add", hoeren=r"^(.*\S)")[1], thema)
+        # Say-all starts at the heading. Orca may still speak the page's focus ("… label.") first.
+        self.druecken("KP_Add", hoeren=r"^" + re.escape(thema) + r"\s*$")
         # Say-all leaves the caret where it stopped, at the end; once Orca has taken that move in,
         # Ctrl+Home takes it back to the heading. Ctrl is held until Orca has seen it: a Home it
         # takes without Ctrl it reads as a move to the line's start, one character.
