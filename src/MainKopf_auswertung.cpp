@@ -56,8 +56,7 @@ bool Tfrm_main::statistik_nachtragen(QString* grund) {
 }
 
 void Tfrm_main::act_statistikExecute(QObject*) {
-  QList<Tdlg_statistik::Eintrag> eintraege = Statistikablage::lesen();
-  QList<kern::Tagesstatistik> tage = Statistikablage::tage_lesen();
+  auto [eintraege, tage] = Statistikablage::lesen();
   // Games the store would not take yet are shown all the same.
   for (qsizetype i = 0; i < eintraege.size(); ++i)
     for (const kern::Spielende& e : std::as_const(ungezaehlt))

@@ -8,37 +8,31 @@ namespace {
 const QString STATISTIK = kern::schluessel_pfad(STATISTIK_SCHLUESSEL);
 
 // The value as text, when it is one.
-std::optional<QString> text(const kern::Ablage& a, const kern::Spielart& art) {
-  const std::optional<kern::Wert> w = a.wert(STATISTIK, art.name());
+std::optional<QString> text(const kern::Ablage& a, const QString& name) {
+  const std::optional<kern::Wert> w = a.wert(STATISTIK, name);
   return w ? w->text() : std::nullopt;
 }
 
 kern::Statistik gespeichert(const kern::Ablage& a, const kern::Spielart& art) {
-  return kern::Statistik::aus_text(text(a, art).value_or(QString()));
+  return kern::Statistik::aus_text(text(a, art.name()).value_or(QString()));
 }
 
 QString tage_name(const kern::Spielart& art) { return QStringLiteral("tagesspiel_") + art.name(); }
 
 kern::Tagesstatistik tage_gespeichert(const kern::Ablage& a, const kern::Spielart& art) {
-  const std::optional<kern::Wert> w = a.wert(STATISTIK, tage_name(art));
-  const std::optional<QString> t = w ? w->text() : std::nullopt;
-  return kern::Tagesstatistik::aus_text(t.value_or(QString()));
+  return kern::Tagesstatistik::aus_text(text(a, tage_name(art)).value_or(QString()));
 }
 
 }  // namespace
 
-QList<std::pair<kern::Spielart, kern::Statistik>> Statistikablage::lesen() {
+Statistikablage::Stand Statistikablage::lesen() {
   const kern::Ablage a = ablage_lesen().value_or(kern::Ablage());
-  QList<std::pair<kern::Spielart, kern::Statistik>> alle;
-  for (const kern::Spielart& art : kern::Spielart::alle()) alle.append({art, gespeichert(a, art)});
-  return alle;
-}
-
-QList<kern::Tagesstatistik> Statistikablage::tage_lesen() {
-  const kern::Ablage a = ablage_lesen().value_or(kern::Ablage());
-  QList<kern::Tagesstatistik> alle;
-  for (const kern::Spielart& art : kern::Spielart::alle()) alle.append(tage_gespeichert(a, art));
-  return alle;
+  Stand s;
+  for (const kern::Spielart& art : kern::Spielart::alle()) {
+    s.arten.append({art, gespeichert(a, art)});
+    s.tage.append(tage_gespeichert(a, art));
+  }
+  return s;
 }
 
 bool Statistikablage::zaehlen(const QList<kern::Spielende>& enden, QString* grund) {
@@ -71,8 +65,7 @@ bool Statistikablage::loeschen(QString* grund) {
         bool geaendert = false;
         for (const kern::Spielart& art : kern::Spielart::alle()) {
           for (const QString& name : {art.name(), tage_name(art)}) {
-            const std::optional<kern::Wert> w = a.wert(STATISTIK, name);
-            if (!w || w->text() == QString()) continue;
+            if (!a.wert(STATISTIK, name) || text(a, name) == QString()) continue;
             a.text_setzen(STATISTIK, name, QString());
             geaendert = true;
           }
