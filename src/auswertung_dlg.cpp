@@ -50,6 +50,11 @@ constexpr int RECHNER_HOECHSTENS = 2 * kern::REIHEN;
 
 // Shown where a figure is still being worked out.
 const QString NOCH_NICHT = QStringLiteral("…");
+// Shown where there is no figure.
+const QString KEINE = QStringLiteral("–");
+
+// Bits as every column shows them, to two places.
+QString bits_text(std::optional<double> bits) { return bits ? zahlen_der_sprache().toString(*bits, 'f', 2) : KEINE; }
 
 QString urteil_text(kern::Urteil u) {
   switch (u) {
@@ -221,7 +226,7 @@ void Tdlg_statistik::anzeigen() {
   lbl_verloren->setText(QString::number(s.verloren));
   lbl_serie->setText(QString::number(s.serie));
   lbl_beste_serie->setText(QString::number(s.beste_serie));
-  lbl_bestzeit->setText(s.bestzeit ? kern::bestzeit_text(*s.bestzeit) : QStringLiteral("–"));
+  lbl_bestzeit->setText(s.bestzeit ? kern::bestzeit_text(*s.bestzeit) : KEINE);
   pnt_zuege->zeigen(s, art.spiele);
   // A reader takes a combo box's value from its selected item, which Qt does not offer it: it
   // would say only "Spielart". The description it speaks when the box takes the focus.
@@ -311,14 +316,13 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   for (int r = 0; r < versuche.size(); ++r) {
     const kern::Versuch& v = versuche[r];
     const kern::Analysezeile& z = a.zeilen[r];
-    const std::optional<double> bits = z.bits();
     zelle(r, SpSpiel, tr("Spiel %1").arg(r), false);
     zelle(r, SpVersuch, kern::ziffern_text(v.tipp, n), false);
     zelle(r, SpGut, QString::number(v.gut));
     zelle(r, SpRichtig, QString::number(v.richtig));
     zelle(r, SpVorher, zahlen.toString(z.vorher));
     zelle(r, SpNachher, zahlen.toString(z.nachher));
-    zelle(r, SpBits, bits ? zahlen.toString(*bits, 'f', 2) : QStringLiteral("–"));
+    zelle(r, SpBits, bits_text(z.bits()));
     zelle(r, SpKoennte, z.haette_code_sein_koennen ? tr("ja") : tr("nein"), false);
     zelle(r, SpErwartet, NOCH_NICHT);
     zelle(r, SpTipp, NOCH_NICHT, false);
@@ -341,7 +345,7 @@ Tdlg_analyse::Tdlg_analyse(const kern::Codemenge& menge, const QList<kern::Versu
   };
   const qint32 achten[kern::STELLEN] = {8, 8, 8, 8, 8, 8};
   platz(SpTipp, {kern::ziffern_text(achten, n)});
-  platz(SpTippBits, {zahlen.toString(88.88, 'f', 2)});
+  platz(SpTippBits, {bits_text(88.88)});
   platz(SpUrteil, {urteil_text(kern::Urteil::Bester), urteil_text(kern::Urteil::Gut),
                    urteil_text(kern::Urteil::Schwach), urteil_text(kern::Urteil::Nichts)});
   tbl_analyse->horizontalHeader()->setStretchLastSection(true);
@@ -456,25 +460,16 @@ void Tdlg_analyse::done(int r) {
 
 void Tdlg_analyse::erwartet_zeigen(const QList<std::optional<double>>& bits) {
   erwartet = bits;
-  const QLocale zahlen = zahlen_der_sprache();
-  for (int r = 0; r < bits.size(); ++r)
-    tbl_analyse->item(r, SpErwartet)->setText(bits[r] ? zahlen.toString(*bits[r], 'f', 2) : QStringLiteral("–"));
-  if (--offen == 0) Q_EMIT alles_gefuellt();
+  for (int r = 0; r < bits.size(); ++r) tbl_analyse->item(r, SpErwartet)->setText(bits_text(bits[r]));
+  angekommen();
 }
 
 void Tdlg_analyse::tipp_zeigen(int r, const std::optional<kern::Tipp>& t) {
-  const QLocale zahlen = zahlen_der_sprache();
-  if (t) {
-    tbl_analyse->item(r, SpTipp)->setText(kern::ziffern_text(t->code, menge.stellen()));
-    tbl_analyse->item(r, SpTippBits)->setText(zahlen.toString(t->bits, 'f', 2));
-  } else {
-    tbl_analyse->item(r, SpTipp)->setText(QStringLiteral("–"));
-    tbl_analyse->item(r, SpTippBits)->setText(QStringLiteral("–"));
-  }
+  tbl_analyse->item(r, SpTipp)->setText(t ? kern::ziffern_text(t->code, menge.stellen()) : KEINE);
+  tbl_analyse->item(r, SpTippBits)->setText(t ? bits_text(t->bits) : KEINE);
   const std::optional<double> e = erwartet.value(r);
-  tbl_analyse->item(r, SpUrteil)
-      ->setText(t && e ? urteil_text(kern::urteil(*e, t->bits, koennte.value(r))) : QStringLiteral("–"));
-  if (--offen == 0) Q_EMIT alles_gefuellt();
+  tbl_analyse->item(r, SpUrteil)->setText(t && e ? urteil_text(kern::urteil(*e, t->bits, koennte.value(r))) : KEINE);
+  angekommen();
 }
 
 void Tdlg_analyse::rechner_zeigen(std::optional<int> n) {
@@ -488,6 +483,10 @@ void Tdlg_analyse::rechner_zeigen(std::optional<int> n) {
     lbl_rechner->setText(tr("Der Tipp, von Anfang an gespielt, findet diesen Code nach %1; Sie fanden ihn in %2 nicht.")
                              .arg(versuche_text(*n), versuche_text(eigene)));
   }
+  angekommen();
+}
+
+void Tdlg_analyse::angekommen() {
   if (--offen == 0) Q_EMIT alles_gefuellt();
 }
 

@@ -135,6 +135,8 @@ class Tdlg_analyse : public QDialog {
   void erwartet_zeigen(const QList<std::optional<double>>& bits);
   void tipp_zeigen(int r, const std::optional<kern::Tipp>& t);
   void rechner_zeigen(std::optional<int> versuche);
+  // One of the results still to come has been shown.
+  void angekommen();
 
   kern::Codemenge menge;
   QList<kern::Versuch> versuche;
