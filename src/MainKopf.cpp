@@ -82,28 +82,25 @@ Tfrm_main::~Tfrm_main() {
   if (frm_main == this) frm_main = nullptr;
 }
 
-// One value of the settings store and the member it belongs to. The table lists them in the order
+// One value of the settings store and the field it belongs to. The table lists them in the order
 // of reading; `schreibrang` is each one's place among the writes, which put "left" before "top".
 // Flags read as "not 0" and are written as 1 or 0.
 struct Tfrm_main::Einstellung {
   QString name;
-  std::variant<std::optional<int> Platz::*, qint32 Tfrm_main::*, bool Tfrm_main::*> ort;
+  std::variant<std::optional<int> Platz::*, qint32 kern::Optionen::*, bool kern::Optionen::*> ort;
   int schreibrang;
-  // Before anything is read; the placement has none, the window's own then applies.
-  std::optional<int> vorgabe;
 };
 
 const QList<Tfrm_main::Einstellung>& Tfrm_main::einstellungen() {
-  static const kern::Optionen v;
   static const QList<Einstellung> alle{
-      {QStringLiteral("top"), &Platz::oben, 1, std::nullopt},
-      {QStringLiteral("left"), &Platz::links, 0, std::nullopt},
-      {QStringLiteral("width"), &Platz::breite, 2, std::nullopt},
-      {QStringLiteral("height"), &Platz::hoehe, 3, std::nullopt},
-      {QStringLiteral("spiele"), &Tfrm_main::spiele, 4, v.spiele},
-      {QStringLiteral("ziffern"), &Tfrm_main::ziffern, 5, v.ziffern},
-      {QStringLiteral("zeit"), &Tfrm_main::zeit, 6, v.zeit},
-      {QStringLiteral("doppelt"), &Tfrm_main::doppelt, 7, v.doppelt},
+      {QStringLiteral("top"), &Platz::oben, 1},
+      {QStringLiteral("left"), &Platz::links, 0},
+      {QStringLiteral("width"), &Platz::breite, 2},
+      {QStringLiteral("height"), &Platz::hoehe, 3},
+      {QStringLiteral("spiele"), &kern::Optionen::spiele, 4},
+      {QStringLiteral("ziffern"), &kern::Optionen::ziffern, 5},
+      {QStringLiteral("zeit"), &kern::Optionen::zeit, 6},
+      {QStringLiteral("doppelt"), &kern::Optionen::doppelt, 7},
   };
   return alle;
 }
@@ -122,12 +119,7 @@ void Tfrm_main::FormCreate(QObject*) {
   if (app) app->OnException = [this](QObject* s, const Exception& e) { eventException(s, e); };
 
   // Options that cannot be read keep these; zeros would make every first guess a win.
-  for (const Einstellung& e : einstellungen()) {
-    if (!e.vorgabe) continue;
-    std::visit(Je{[](std::optional<int> Platz::*) {}, [&](qint32 Tfrm_main::*m) { this->*m = *e.vorgabe; },
-                  [&](bool Tfrm_main::*m) { this->*m = *e.vorgabe != 0; }},
-               e.ort);
-  }
+  optionen_setzen(kern::Optionen{});
 
   TRegistry reg;
   const auto verdrahten = [this, app, &reg] {
@@ -143,11 +135,14 @@ void Tfrm_main::FormCreate(QObject*) {
       // Each value takes effect as soon as it is read; a failure keeps what came before. The
       // window is placed from them once, below, fitted to the screen: a stored size may be
       // anything, and taken as it stands it could cost gigabytes.
-      for (const Einstellung& e : einstellungen())
+      kern::Optionen o = optionen();
+      for (const Einstellung& e : einstellungen()) {
         std::visit(Je{[&](std::optional<int> Platz::*m) { platz.*m = reg.ReadInteger(e.name); },
-                      [&](qint32 Tfrm_main::*m) { this->*m = reg.ReadInteger(e.name); },
-                      [&](bool Tfrm_main::*m) { this->*m = reg.ReadBool(e.name); }},
+                      [&](qint32 kern::Optionen::*m) { o.*m = reg.ReadInteger(e.name); },
+                      [&](bool kern::Optionen::*m) { o.*m = reg.ReadBool(e.name); }},
                    e.ort);
+        optionen_setzen(o);
+      }
     } else {
       reg.CreateKey(EINSTELLUNGEN_SCHLUESSEL);
     }
@@ -285,17 +280,14 @@ void Tfrm_main::FormClose(QObject*, bool& Schliessen) {
       // chose it: back on a larger screen the window has its size again.
       if (!groesse_gewuenscht.isEmpty() && aussen.size() == groesse_eingepasst) aussen.setSize(groesse_gewuenscht);
       const Platz jetzt{aussen.left(), aussen.top(), aussen.width(), aussen.height()};
-      // A number's kind leaves the player's options as they were: theirs are written, and the
-      // game's kind is back before anything can fail.
-      const kern::Optionen im_spiel = optionen();
-      optionen_setzen(eigene_optionen.value_or(im_spiel));
+      // A number's kind leaves the player's options as they were: theirs are written.
+      const kern::Optionen o = spieler_optionen();
       QList<std::pair<QString, int>> werte(einstellungen().size());
       for (const Einstellung& e : einstellungen())
         werte[e.schreibrang] = {e.name, std::visit(Je{[&](std::optional<int> Platz::*m) { return *(jetzt.*m); },
-                                                      [&](qint32 Tfrm_main::*m) { return this->*m; },
-                                                      [&](bool Tfrm_main::*m) { return this->*m ? 1 : 0; }},
+                                                      [&](qint32 kern::Optionen::*m) { return o.*m; },
+                                                      [&](bool kern::Optionen::*m) { return o.*m ? 1 : 0; }},
                                                    e.ort)};
-      optionen_setzen(im_spiel);
       reg.WriteIntegers(werte);
     } catch (const Exception& e) {
       meldung_fehler(e.Message + tr(" in Registry konnte nicht geschrieben werden."));

@@ -201,6 +201,8 @@ class Tfrm_main : public QMainWindow {
   // The four option members as one value, and back.
   kern::Optionen optionen() const;
   void optionen_setzen(const kern::Optionen& o);
+  // The options the player chose: the game's own, unless a number's kind stands in for them.
+  kern::Optionen spieler_optionen() const { return eigene_optionen.value_or(optionen()); }
   // The row the next guess goes into, with the row scored before it, scrolled into view.
   void reihe_im_blick();
   // The rows and positions, and the clock, as the options in force want them.
@@ -216,6 +218,7 @@ class Tfrm_main : public QMainWindow {
   void befehle_erzeugen();
   // Giving up needs a game in progress, sharing a finished game.
   void befehle_anpassen();
+  bool aufgeben_moeglich() const;
   // A game ends: the clock stops, the game is counted, the message shows the code, and New runs.
   void spiel_beenden(kern::Ausgang ausgang);
   // The code is in place: the clock stopped, the board empty, no guess made.
@@ -229,6 +232,9 @@ class Tfrm_main : public QMainWindow {
   // The save after "Ja" to a question before the game makes way: by the save rule, or under a new
   // name. False when the game is not in a file, and `datei_name` is as it was: the caller keeps it.
   bool zuerst_sichern(bool neuer_name = false);
+  // The game in progress makes way for another after New's question: false when the player asked
+  // to keep it and it is in no file, so it stays.
+  bool platz_machen();
 
   // The stored outer placement, and that placement fitted to the screen: applied before the
   // first showing and met to the pixel once the frame is known.

@@ -32,19 +32,19 @@ QList<kern::Versuch> Tfrm_main::versuche_vom_brett() const {
 }
 
 void Tfrm_main::spielende_festhalten(bool gewonnen) {
+  const kern::Optionen o = optionen();
   BeendetesSpiel b;
-  b.menge = optionen().codemenge();
+  b.menge = o.codemenge();
   b.versuche = versuche_vom_brett();
   std::copy(gesucht, gesucht + STELLEN, b.code);
   b.gewonnen = gewonnen;
-  b.art = optionen().spielart();
+  b.art = o.spielart();
   b.nummer = spielnummer();
   b.tag = tagesspiel;
   beendetes_spiel = b;
 
-  const kern::Spielart art = optionen().spielart();
-  if (!optionen().gezaehlt()) return;
-  ungezaehlt << kern::Spielende{art, gewonnen, spiel_nr, zeit, sekunden, mit_tipp, tagesspiel};
+  if (!o.gezaehlt()) return;
+  ungezaehlt << kern::Spielende{b.art, gewonnen, spiel_nr, zeit, sekunden, mit_tipp, tagesspiel};
   // Written now, so a crash later loses nothing; what fails is tried again with the next game.
   statistik_nachtragen();
 }
@@ -66,7 +66,7 @@ void Tfrm_main::act_statistikExecute(QObject*) {
     ungezaehlt.clear();
     return true;
   };
-  Tdlg_statistik dlg(eintraege, eigene_optionen.value_or(optionen()).spielart(), loeschen, this);
+  Tdlg_statistik dlg(eintraege, spieler_optionen().spielart(), loeschen, this);
   dlg.tage_setzen(tage, QDate::currentDate());
   dlg.exec();
 }

@@ -123,6 +123,8 @@ bool Tfrm_main::sichern_fragen() { return meldung_frage(tr("Soll das bestehende 
 
 bool Tfrm_main::spiel_sichern() { return datei_name.isEmpty() ? speichern_unter() : datei_schreiben(datei_name); }
 
+bool Tfrm_main::platz_machen() { return !(spiel_aktiv && sichern_fragen() && !zuerst_sichern()); }
+
 bool Tfrm_main::zuerst_sichern(bool neuer_name) {
   const QByteArray vorher = datei_name;
   if (neuer_name ? speichern_unter() : spiel_sichern()) return true;

@@ -27,16 +27,19 @@ QString Tfrm_main::ergebnis_text() const {
   return kern::ergebnis_text({b.tag, b.nummer, b.art, b.gewonnen, b.versuche});
 }
 
-void Tfrm_main::befehle_anpassen() {
+bool Tfrm_main::aufgeben_moeglich() const {
   // A game without a guess yet is not given up: New does the same and costs nothing.
-  act_aufgeben->setEnabled(spiel_nr > 0 && spiel_laeuft());
+  return spiel_nr > 0 && spiel_laeuft();
+}
+
+void Tfrm_main::befehle_anpassen() {
+  act_aufgeben->setEnabled(aufgeben_moeglich());
   act_ergebnis->setEnabled(spiel_nr == 0 && beendetes_spiel.has_value());
 }
 
 void Tfrm_main::nummernspiel_beginnen(const kern::Nummernspiel& s, std::optional<QDate> tag) {
-  // As New: a game the player asked to keep makes way only once it is in a file.
-  if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
-  const kern::Optionen eigene = eigene_optionen.value_or(optionen());
+  if (!platz_machen()) return;
+  const kern::Optionen eigene = spieler_optionen();
   optionen_setzen({s.art.spiele, s.art.ziffern, eigene.zeit, s.art.doppelt});
   if (optionen() == eigene)
     eigene_optionen.reset();
@@ -56,13 +59,13 @@ void Tfrm_main::act_nummerExecute(QObject*) {
 
 void Tfrm_main::act_tagesspielExecute(QObject*) {
   const QDate heute = QDate::currentDate();
-  const kern::Spielart art = eigene_optionen.value_or(optionen()).spielart();
+  const kern::Spielart art = spieler_optionen().spielart();
   nummernspiel_beginnen(kern::tagesspiel(heute, art), heute);
 }
 
 void Tfrm_main::act_aufgebenExecute(QObject*) {
   // The key may come before the command's state caught up with the board.
-  if (!(spiel_nr > 0 && spiel_laeuft())) return;
+  if (!aufgeben_moeglich()) return;
   spiel_beenden(kern::Ausgang::Verloren);
 }
 

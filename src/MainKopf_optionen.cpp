@@ -12,7 +12,7 @@ void Tfrm_main::optionen_setzen(const kern::Optionen& o) {
 
 void Tfrm_main::act_optionenExecute(QObject*) {
   // A number's kind is the game's, not the player's choice.
-  const kern::Optionen jetzt = eigene_optionen.value_or(optionen());
+  const kern::Optionen jetzt = spieler_optionen();
   dlg_optionen->rgr_spiele->setItemIndex(jetzt.dialog_zwoelf_spiele() ? 1 : 0);
   dlg_optionen->rgr_zahlen->setItemIndex(jetzt.dialog_vier_ziffern() ? 1 : 0);
   dlg_optionen->rgr_zeit->setItemIndex(jetzt.zeit ? 1 : 0);
@@ -20,7 +20,7 @@ void Tfrm_main::act_optionenExecute(QObject*) {
   if (dlg_optionen->exec() != QDialog::Accepted) return;
   // Asked while the members still hold the running game's options, so a save writes that game as
   // it is; a game the player keeps keeps its options too.
-  if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
+  if (!platz_machen()) return;
   spiel_aktiv = false;
 
   optionen_setzen(

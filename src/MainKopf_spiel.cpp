@@ -19,7 +19,7 @@ void Tfrm_main::TimerTimer(QObject*) {
 }
 
 void Tfrm_main::act_neuExecute(QObject*) {
-  if (spiel_aktiv && sichern_fragen() && !zuerst_sichern()) return;
+  if (!platz_machen()) return;
   if (eigene_optionen) {
     optionen_setzen(*eigene_optionen);
     eigene_optionen.reset();
